@@ -1,0 +1,319 @@
+#include "engine/content/SceneBuilder.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Codec.h"
+#include "engine/core/Layers.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxErrors = 20;
+constexpr int kMaxTemplateDepth = 16;
+
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+} // namespace
+
+SceneBuilder::SceneBuilder(ContentLibrary& lib, World& world, std::string file)
+    : lib_(lib), world_(world), batch_(world) {
+    scopes_.push_back({std::move(file), nullptr, false});
+}
+
+std::string SceneBuilder::location() const {
+    std::string where = scopes_.back().file;
+    for (size_t i = scopes_.size() - 1; i > 0; --i) where += " (used by " + scopes_[i - 1].file + ")";
+    if (current_) where += ": object \"" + current_->path() + "\"";
+    if (!component_.empty()) where += ": " + component_;
+    if (!field_.empty()) where += ": field \"" + field_ + "\"";
+    return where;
+}
+
+void SceneBuilder::fail(const std::string& message) {
+    if (errors_.size() < kMaxErrors) errors_.push_back(location() + ": " + message);
+}
+
+Prefab SceneBuilder::prefab(const std::string& name) {
+    std::string err;
+    Prefab p = lib_.prefab(name, err);
+    if (p.empty()) fail(err);
+    return p;
+}
+
+void SceneBuilder::resolveObject(const std::string& path, std::function<std::string(Object&)> assign) {
+    refs_.push_back({path, location(), scopes_.back().file, current_, scopes_.back().instanceRoot,
+                     scopes_.back().isTemplate, std::move(assign)});
+}
+
+Object* SceneBuilder::resolvePath(const PendingRef& r) const {
+    std::string_view p = r.path;
+    Object* cur = nullptr;
+    if (p == "." || startsWith(r.path, "./")) {
+        cur = r.self;
+        p.remove_prefix(std::min<size_t>(2, p.size()));
+    } else if (p == "~" || startsWith(r.path, "~/")) {
+        cur = r.instanceRoot;
+        p.remove_prefix(std::min<size_t>(2, p.size()));
+    } else if (startsWith(r.path, "../")) {
+        cur = r.self;
+        while (cur && startsWith(std::string(p), "../")) {
+            cur = cur->parent();
+            p.remove_prefix(3);
+        }
+    } else {
+        if (r.inTemplate) return nullptr;
+        return world_.findPath(p);
+    }
+    if (!cur) return nullptr;
+    return p.empty() ? cur : cur->findChild(p);
+}
+
+// ---- objects --------------------------------------------------------------------------------------------
+
+Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
+    if (!j.is_object()) {
+        fail("expected an object description");
+        return nullptr;
+    }
+    Object* saved = current_;
+    Object* o = nullptr;
+    if (j.contains("template")) {
+        if (!j["template"].is_string()) {
+            fail("\"template\" must be a template name");
+            return nullptr;
+        }
+        o = instantiateTemplate(j["template"].get<std::string>(), parent);
+        if (!o) return nullptr;
+        current_ = o;
+        applyProps(*o, j, false);
+    } else {
+        std::string name = j.value("name", Json("Object")).is_string() ? j.value("name", std::string("Object")) : "Object";
+        o = world_.createUnderConstruction(name, parent).get();
+        current_ = o;
+        applyProps(*o, j, true);
+    }
+    if (!parent) batch_.add(*o);
+    static const char* known[] = {"name", "template", "active", "tag", "layer", "position", "rotation", "scale",
+                                  "components", "children", "set", "comment"};
+    for (const auto& [k, v] : j.items())
+        if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
+            fail("unknown key \"" + k + "\"");
+    if (j.contains("components")) addComponents(*o, j["components"]);
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) fail("\"children\" must be a list");
+        else
+            for (const auto& c : j["children"]) {
+                buildObject(c, o);
+                current_ = o;
+            }
+    }
+    if (j.contains("set")) applySets(*o, j["set"]);
+    current_ = saved;
+    return o;
+}
+
+Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* parent) {
+    if (depth_ >= kMaxTemplateDepth) {
+        fail("templates nest too deep (a template that uses itself?)");
+        return nullptr;
+    }
+    std::string err;
+    const Json* t = lib_.templateJson(name, err);
+    if (!t) {
+        fail(err);
+        return nullptr;
+    }
+    ++depth_;
+    scopes_.push_back({lib_.templatePath(name), nullptr, true});
+    // The instance root is known only once built; references wait until then anyway.
+    Object* saved = current_;
+    current_ = nullptr;
+    const size_t firstRef = refs_.size();
+    Object* o = buildObject(*t, parent);
+    if (o)
+        for (size_t i = firstRef; i < refs_.size(); ++i)
+            if (refs_[i].inTemplate && refs_[i].file == scopes_.back().file && !refs_[i].instanceRoot)
+                refs_[i].instanceRoot = o;
+    scopes_.pop_back();
+    current_ = saved;
+    --depth_;
+    return o;
+}
+
+void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
+    auto take = [&](const char* key, auto&& fn) {
+        if (j.contains(key)) fn(j[key]);
+    };
+    take("name", [&](const Json& v) {
+        if (v.is_string() && !v.get<std::string>().empty()) o.name = v.get<std::string>();
+        else fail("\"name\" must be a non-empty string");
+    });
+    take("active", [&](const Json& v) {
+        if (v.is_boolean()) o.setActive(v.get<bool>());
+        else fail("\"active\" must be true or false");
+    });
+    take("tag", [&](const Json& v) {
+        if (v.is_string()) o.tag = v.get<std::string>();
+        else fail("\"tag\" must be a string");
+    });
+    take("layer", [&](const Json& v) {
+        const int idx = v.is_string() ? Layers::index(v.get<std::string>()) : -1;
+        if (idx >= 0) o.layer = idx;
+        else fail("unknown layer " + v.dump());
+    });
+    take("position", [&](const Json& v) {
+        Vec2 p;
+        field_ = "position";
+        Codec<Vec2>::load(p, v, *this);
+        field_.clear();
+        o.setLocalPosition(p);
+    });
+    take("rotation", [&](const Json& v) {
+        if (v.is_number()) o.setLocalRotation(v.get<float>());
+        else fail("\"rotation\" must be a number of degrees");
+    });
+    take("scale", [&](const Json& v) {
+        Vec2 s{1, 1};
+        field_ = "scale";
+        Codec<Vec2>::load(s, v, *this);
+        field_.clear();
+        o.setLocalScale(s);
+    });
+    (void)isNew;
+}
+
+void SceneBuilder::addComponents(Object& o, const Json& list) {
+    if (!list.is_array()) return fail("\"components\" must be a list");
+    for (const auto& c : list) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            fail("a component needs a \"type\"");
+            continue;
+        }
+        const std::string typeName = c["type"].get<std::string>();
+        const TypeInfo* t = TypeRegistry::global().find(typeName);
+        if (!t) {
+            fail("unknown class \"" + typeName + "\"");
+            continue;
+        }
+        if (!t->create) {
+            fail("class \"" + typeName + "\" is abstract");
+            continue;
+        }
+        Handle<Behaviour> b = o.addComponent(*t);
+        created_.emplace_back(b.get(), location() + ": " + typeName);
+        setFields(o, *b, c);
+    }
+}
+
+void SceneBuilder::setFields(Object& o, Behaviour& b, const Json& fields) {
+    Object* saved = current_;
+    current_ = &o;
+    component_ = b.type().name;
+    for (const auto& [key, value] : fields.items()) {
+        if (key == "type" || key == "comment") continue;
+        const FieldInfo* f = b.type().field(key);
+        if (!f) {
+            fail("unknown field \"" + key + "\"");
+            continue;
+        }
+        field_ = key;
+        if (!f->settable) fail("is read-only");
+        else {
+            f->load(b, value, *this);
+            setFields_.insert({&b, f});
+        }
+        field_.clear();
+    }
+    component_.clear();
+    current_ = saved;
+}
+
+void SceneBuilder::applySets(Object& root, const Json& sets) {
+    if (!sets.is_object()) return fail("\"set\" must map \"Path:Class\" to fields");
+    for (const auto& [key, fields] : sets.items()) {
+        const auto colon = key.rfind(':');
+        const std::string path = colon == std::string::npos ? key : key.substr(0, colon);
+        Object* target = path.empty() ? &root : root.findChild(path);
+        if (!target) {
+            fail("\"set\": no object \"" + path + "\" under \"" + root.path() + "\"");
+            continue;
+        }
+        if (!fields.is_object()) {
+            fail("\"set\": \"" + key + "\" must be an object");
+            continue;
+        }
+        if (colon == std::string::npos) {
+            Object* saved = current_;
+            current_ = target;
+            applyProps(*target, fields, false);
+            current_ = saved;
+            continue;
+        }
+        const std::string typeName = key.substr(colon + 1);
+        Behaviour* found = nullptr;
+        for (const auto& c : target->components())
+            if (c->type().name == typeName) { found = c.get(); break; }
+        if (!found) {
+            fail("\"set\": object \"" + target->path() + "\" has no " + typeName);
+            continue;
+        }
+        setFields(*target, *found, fields);
+    }
+}
+
+// ---- finishing ------------------------------------------------------------------------------------------
+
+bool SceneBuilder::finish(std::string& error) {
+    for (auto& r : refs_) {
+        Object* target = resolvePath(r);
+        if (!target) {
+            if (errors_.size() < kMaxErrors)
+                errors_.push_back(r.where + ": no object \"" + r.path + "\"" +
+                                  (r.inTemplate && r.path[0] != '.' && r.path[0] != '~'
+                                       ? " (templates refer to their own objects with ./ ../ or ~/)"
+                                       : ""));
+            continue;
+        }
+        if (std::string e = r.assign(*target); !e.empty() && errors_.size() < kMaxErrors)
+            errors_.push_back(r.where + ": " + e);
+    }
+    for (auto& [b, where] : created_)
+        b->type().forEachField([&, b = b, where = where](const FieldInfo& f) {
+            if (f.required && !setFields_.count({b, &f}) && errors_.size() < kMaxErrors)
+                errors_.push_back(where + ": field \"" + f.name + "\" is required");
+        });
+    if (errors_.empty()) return true;
+    error.clear();
+    for (const auto& e : errors_) error += (error.empty() ? "" : "\n") + e;
+    batch_.cancel();
+    return false;
+}
+
+bool SceneBuilder::buildScene(const Json& doc, std::string& error) {
+    for (const auto& [k, v] : doc.items())
+        if (k != "objects" && k != "comment") fail("unknown key \"" + k + "\"");
+    for (const auto& o : doc["objects"]) buildObject(o, nullptr);
+    if (!finish(error)) return false;
+    batch_.commit();
+    return true;
+}
+
+Handle<Object> SceneBuilder::buildTemplate(const std::string& name, Object* parent, Vec2 position, float rotation,
+                                           std::string& error) {
+    Object* o = instantiateTemplate(name, parent);
+    if (o && !parent) batch_.add(*o);
+    if (o) {
+        o->setPosition(position);
+        o->setRotation(rotation);
+    }
+    if (!finish(error) || !o) {
+        if (error.empty()) error = "template \"" + name + "\" could not be built";
+        return {};
+    }
+    Handle<Object> h = o->handle();
+    batch_.commit();
+    return h;
+}
+
+} // namespace engine

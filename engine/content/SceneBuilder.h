@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class ContentLibrary;
+struct FieldInfo;
+
+// Builds objects from content into the world in one construction batch, then resolves references and runs
+// the creation calls. Object format:
+//   {"name", "template", "active", "tag", "layer", "position", "rotation", "scale",
+//    "components": [{"type": "Class", field: value...}], "children": [...],
+//    "set": {"Child/Path:Class": {field: value}, ":Class": {root's fields}, "Child/Path": {object props}}}
+// "template" starts from a template file; the other keys then override or add to it.
+// Reference paths: "." self, "./A/B" below self, "../X" from the parent, "~/A" from the template
+// instance's root; any other path starts at a scene root and is only allowed in scene files.
+class SceneBuilder : public LoadContext {
+public:
+    SceneBuilder(ContentLibrary& lib, World& world, std::string file);
+
+    bool buildScene(const Json& doc, std::string& error);
+    Handle<Object> buildTemplate(const std::string& name, Object* parent, Vec2 position, float rotation, std::string& error);
+
+    void fail(const std::string& message) override;
+    void resolveObject(const std::string& path, std::function<std::string(Object&)> assign) override;
+    Prefab prefab(const std::string& name) override;
+
+private:
+    struct Scope {
+        std::string file;
+        Object* instanceRoot; // root of the template instance being built, once known
+        bool isTemplate;
+    };
+    struct PendingRef {
+        std::string path, where, file;
+        Object* self;
+        Object* instanceRoot;
+        bool inTemplate;
+        std::function<std::string(Object&)> assign;
+    };
+
+    Object* buildObject(const Json& j, Object* parent);
+    Object* instantiateTemplate(const std::string& name, Object* parent);
+    void applyProps(Object& o, const Json& j, bool isNew);
+    void addComponents(Object& o, const Json& list);
+    void setFields(Object& o, Behaviour& b, const Json& fields);
+    void applySets(Object& root, const Json& sets);
+    Object* resolvePath(const PendingRef& r) const;
+    bool finish(std::string& error);
+    std::string location() const;
+
+    ContentLibrary& lib_;
+    World& world_;
+    World::Batch batch_;
+    std::vector<Scope> scopes_;
+    std::vector<PendingRef> refs_;
+    std::vector<std::pair<Behaviour*, std::string>> created_;
+    std::set<std::pair<const Behaviour*, const FieldInfo*>> setFields_;
+    std::vector<std::string> errors_;
+    Object* current_ = nullptr;
+    std::string component_, field_;
+    int depth_ = 0;
+};
+
+} // namespace engine

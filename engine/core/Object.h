@@ -1,0 +1,167 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class World;
+struct TypeInfo;
+
+// A scene object: name, tag, layer, active flag, place in the hierarchy, transform and components.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object(World& world, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    bool alive() const { return inWorld_; }
+    Handle<Object> handle() { return Handle<Object>(shared_from_this()); }
+    World& world() const { return *world_; }
+    uint64_t creationOrder() const { return seq_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    Object* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    void setParent(Object* newParent, bool worldPositionStays = true);
+    // A descendant by a path of names joined by "/" ("Canvas/Pause Button").
+    Object* findChild(std::string_view path) const;
+    static Object* childNamed(const std::vector<std::shared_ptr<Object>>& list, std::string_view part);
+    // Names from the root joined by "/", with "#2", "#3" for later siblings of the same name.
+    std::string path() const;
+
+    Vec2 localPosition() const { return lpos_; }
+    void setLocalPosition(Vec2 p);
+    float localRotation() const { return lrot_; }
+    void setLocalRotation(float degrees);
+    Vec2 localScale() const { return lscale_; }
+    void setLocalScale(Vec2 s);
+    Mat3 localMatrix() const { return Mat3::trs(lpos_, lrot_, lscale_); }
+    Mat3 worldMatrix() const;
+    Vec2 position() const;
+    void setPosition(Vec2 p);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vec2 lossyScale() const { return worldMatrix().lossyScale(); }
+    Vec2 transformPoint(Vec2 local) const { return worldMatrix().apply(local); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }
+    // Counts code's changes of this object's own transform (physics uses it to tell a teleport from its own writes).
+    uint64_t transformVersion() const { return tversion_; }
+
+    template <class T>
+    Handle<T> addComponent();
+    Handle<Behaviour> addComponent(const TypeInfo& type);
+    template <class T>
+    Handle<T> getComponent() const;
+    template <class T>
+    std::vector<Handle<T>> getComponents() const;
+    // Self first, then descendants depth first; inactive objects are skipped unless asked for.
+    template <class T>
+    Handle<T> getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Handle<T>> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    Handle<T> getComponentInParent() const;
+    const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    Handle<Behaviour> componentHandle(const Behaviour& b) const;
+
+    bool persistent() const { return persistent_; }
+
+private:
+    friend class World;
+    template <class T>
+    void collectInChildren(std::vector<Handle<T>>& out, bool includeInactive, bool firstOnly) const;
+    Handle<Behaviour> attach(std::unique_ptr<Behaviour> b);
+
+    World* world_;
+    Object* parent_ = nullptr;
+    std::vector<std::shared_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Behaviour>> components_;
+    std::vector<std::unique_ptr<Behaviour>> removedComponents_; // kept so handles to them stay readable
+    Vec2 lpos_{0, 0}, lscale_{1, 1};
+    float lrot_ = 0;
+    uint64_t seq_ = 0, tversion_ = 0;
+    bool activeSelf_ = true;
+    bool inWorld_ = true;
+    bool constructing_ = false; // built by the loader: creation calls wait for the batch to finish
+    bool persistent_ = false;
+    bool destroyRequested_ = false;
+};
+
+template <class T>
+Handle<T> Behaviour::self() const {
+    return Handle<T>(std::shared_ptr<T>(owner_->shared_from_this(), dynamic_cast<T*>(const_cast<Behaviour*>(this))));
+}
+
+template <class T>
+Handle<T> Object::addComponent() {
+    return attach(std::make_unique<T>()).template as<T>();
+}
+
+template <class T>
+Handle<T> Object::getComponent() const {
+    for (const auto& c : components_)
+        if (auto* p = dynamic_cast<T*>(c.get()))
+            return Handle<T>(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
+    return {};
+}
+
+template <class T>
+std::vector<Handle<T>> Object::getComponents() const {
+    std::vector<Handle<T>> out;
+    for (const auto& c : components_)
+        if (auto* p = dynamic_cast<T*>(c.get()))
+            out.emplace_back(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
+    return out;
+}
+
+template <class T>
+void Object::collectInChildren(std::vector<Handle<T>>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_) {
+        if (auto* p = dynamic_cast<T*>(c.get())) {
+            out.emplace_back(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
+            if (firstOnly) return;
+        }
+    }
+    for (const auto& ch : children_) {
+        ch->collectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T>
+Handle<T> Object::getComponentInChildren(bool includeInactive) const {
+    std::vector<Handle<T>> out;
+    collectInChildren(out, includeInactive, true);
+    return out.empty() ? Handle<T>() : out.front();
+}
+
+template <class T>
+std::vector<Handle<T>> Object::getComponentsInChildren(bool includeInactive) const {
+    std::vector<Handle<T>> out;
+    collectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <class T>
+Handle<T> Object::getComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (auto h = o->getComponent<T>(); !h.empty()) return h;
+    return {};
+}
+
+} // namespace engine

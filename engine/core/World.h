@@ -1,0 +1,151 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// Holds every object of the running game and drives their lifecycle.
+//
+// Lifecycle rules:
+// - Creation (awake) runs synchronously: when a component is added from code to an active object, at the end of
+//   a construction batch (scene load, instantiate) for the active objects of the batch, and for an object that
+//   starts inactive inside its first activation. A batch creates everything before any first-frame call.
+// - First-frame calls (start) run before the first update of the behaviour, at the frame's start passes.
+// - Updates run in a stable order: execution order of the type, then creation order.
+// - Destroy is deferred to the end of the frame (or the delay, in scaled seconds); the first request decides.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+
+    Handle<Object> createObject(std::string name, Object* parent = nullptr);
+    Handle<Object> instantiate(const Prefab& prefab, Vec2 position, float rotation = 0, Object* parent = nullptr);
+    void destroy(Object& o, float delaySeconds = 0);
+    void destroy(Behaviour& b);
+    void dontDestroyOnLoad(Object& o);
+
+    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+    // Active objects only, in creation order, like a player would see them.
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    // By name, or by a path of names ("Canvas/Dead Panel"); active objects only.
+    Object* find(std::string_view nameOrPath) const;
+    // By path, active or not (content references, tests).
+    Object* findPath(std::string_view path) const;
+    template <class T>
+    std::vector<Handle<T>> findObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    Handle<T> findObjectOfType(bool includeInactive = false) const;
+    void forEachObject(const std::function<void(Object&)>& fn) const;
+
+    // Construction batches: objects made inside wait for their creation calls until the batch ends.
+    class Batch {
+    public:
+        explicit Batch(World& w);
+        ~Batch();
+        void add(Object& root);
+        // Runs the creation calls of the batch's active objects.
+        void commit();
+        // Removes what was built, without creation calls (a load that failed).
+        void cancel();
+
+    private:
+        World& w_;
+        std::vector<std::shared_ptr<Object>> roots_;
+    };
+    Handle<Object> createUnderConstruction(std::string name, Object* parent);
+
+    // Frame phases, called by the engine in this order.
+    void runPendingStarts();
+    void runFixedUpdate();
+    void runUpdate();
+    void resumeRoutines();
+    void runLateUpdate();
+    void flushDestroys();
+    // Removes every object that does not survive scene loads, at once.
+    void unloadScene();
+    void clear();
+
+    // Routines (used through Behaviour).
+    RoutineId startRoutine(Behaviour& owner, Routine r);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines(const Behaviour& owner);
+    size_t routineCount() const;
+
+    // Component lifecycle (used through Object and Behaviour).
+    void componentAdded(Behaviour& b);
+    void setBehaviourEnabled(Behaviour& b, bool on);
+    void activeChanged(Object& o, bool wasActive);
+
+private:
+    friend class Object;
+    struct RoutineEntry {
+        RoutineId id;
+        Behaviour* owner;
+        Routine::HandleType h;
+        bool running = false;
+        bool stopped = false;
+    };
+    using List = std::vector<Behaviour*>;
+
+    void activateTree(Object& o);
+    void deactivateTree(Object& o);
+    void disableTree(Object& o, std::vector<Behaviour*>& marked);
+    void stopRoutinesOf(std::vector<Behaviour*>& owners);
+    void compact();
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b);
+    void removeObject(Object& o);
+    void removeComponent(Behaviour& b);
+    void step(RoutineEntry& e);
+    void finish(RoutineEntry& e);
+    void mergePending();
+    void runList(List& list, void (Behaviour::*hook)());
+    static void insertSorted(List& list, Behaviour* b);
+
+    std::vector<std::shared_ptr<Object>> roots_;
+    uint64_t nextSeq_ = 1;
+    RoutineId nextRoutine_ = 1;
+    List update_, fixed_, late_, pending_;
+    std::vector<Behaviour*> startQueue_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    struct PendingDestroy {
+        std::shared_ptr<Object> object;
+        double at;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::pair<std::shared_ptr<Object>, Behaviour*>> componentDestroyQueue_;
+    std::vector<std::shared_ptr<Object>> graveyard_;
+};
+
+template <class T>
+std::vector<Handle<T>> World::findObjectsOfType(bool includeInactive) const {
+    std::vector<Handle<T>> out;
+    for (const auto& r : roots_) {
+        auto part = r->getComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+template <class T>
+Handle<T> World::findObjectOfType(bool includeInactive) const {
+    for (const auto& r : roots_)
+        if (auto h = r->getComponentInChildren<T>(includeInactive); !h.empty()) return h;
+    return {};
+}
+
+} // namespace engine

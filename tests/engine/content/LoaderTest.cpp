@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+class Gadget : public Behaviour {
+    ENGINE_BEHAVIOUR(Gadget, Behaviour)
+public:
+    float speed = 1;
+    int count = 0;
+    bool on = false;
+    std::string text;
+    Vec2 offset;
+    Color tint;
+    LayerMask mask;
+    Handle<Object> target;
+    Handle<Gadget> peer;
+    std::vector<Handle<Object>> points;
+    Prefab spawn;
+    Handle<Object> needed;
+    static void reflect(Reflector<Gadget>& r) {
+        r.field("speed", &Gadget::speed)
+            .field("count", &Gadget::count)
+            .field("on", &Gadget::on)
+            .field("text", &Gadget::text)
+            .field("offset", &Gadget::offset)
+            .field("tint", &Gadget::tint)
+            .field("mask", &Gadget::mask)
+            .field("target", &Gadget::target)
+            .field("peer", &Gadget::peer)
+            .field("points", &Gadget::points)
+            .field("spawn", &Gadget::spawn)
+            .property("speedTwice", [](const Gadget& g) { return g.speed * 2; });
+    }
+};
+
+class Needy : public Behaviour {
+    ENGINE_BEHAVIOUR(Needy, Behaviour)
+public:
+    Handle<Object> needed;
+    Handle<Object> seenInAwake;
+    void awake() override { seenInAwake = needed; }
+    static void reflect(Reflector<Needy>& r) { r.field("needed", &Needy::needed).required(); }
+};
+} // namespace
+ENGINE_REGISTER(Gadget)
+ENGINE_REGISTER(Needy)
+
+class LoaderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir.write("build.json", R"({"scenes": ["Test"]})");
+        dir.write("layers.json", R"({"Default": 0, "Ground": 8, "Enemy": 10})");
+        dir.write("templates/crate.json", R"({"name": "Crate", "layer": "Ground",
+            "components": [{"type": "Gadget", "target": "./Lid", "count": 3}],
+            "children": [{"name": "Lid", "position": [0, 1]}]})");
+        lib = std::make_shared<ContentLibrary>(dir.path());
+        std::string err;
+        ASSERT_TRUE(lib->open(err)) << err;
+    }
+    bool load(const std::string& scene, std::string& err) {
+        dir.write("scenes/Test.json", scene);
+        return lib->loadScene("Test", world(), err);
+    }
+    TempDir dir;
+    std::shared_ptr<ContentLibrary> lib;
+};
+
+TEST_F(LoaderTest, FieldsReferencesAndTemplatesLoad) {
+    std::string err;
+    ASSERT_TRUE(load(R"({"objects": [
+        {"name": "A", "tag": "Brannok", "position": [1, 2], "components": [{"type": "Gadget",
+          "speed": 2.5, "count": 4, "on": true, "text": "hi", "offset": [1, -1], "tint": "#ff000080",
+          "mask": ["Ground", "Enemy"], "target": "B/C", "peer": "B", "points": ["B", "B/C"], "spawn": "crate"}]},
+        {"name": "B", "components": [{"type": "Gadget"}], "children": [{"name": "C"}]},
+        {"name": "Box", "template": "crate", "position": [5, 0], "set": {":Gadget": {"count": 9}, "Lid": {"active": false}}}
+    ]})", err)) << err;
+    auto a = world().findPath("A")->getComponent<Gadget>();
+    EXPECT_FLOAT_EQ(a->speed, 2.5f);
+    EXPECT_EQ(a->count, 4);
+    EXPECT_TRUE(a->on);
+    EXPECT_EQ(a->offset, (Vec2{1, -1}));
+    EXPECT_NEAR(a->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_TRUE(a->mask.contains(8) && a->mask.contains(10) && !a->mask.contains(0));
+    EXPECT_EQ(a->target.get(), world().findPath("B/C"));
+    EXPECT_EQ(a->peer.get(), world().findPath("B")->getComponent<Gadget>().get());
+    ASSERT_EQ(a->points.size(), 2u);
+    EXPECT_EQ(a->spawn.name, "crate");
+    Object* box = world().findPath("Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->layer, 8);
+    EXPECT_EQ(box->getComponent<Gadget>()->count, 9);
+    EXPECT_EQ(box->getComponent<Gadget>()->target.get(), box->findChild("Lid"));
+    EXPECT_FALSE(box->findChild("Lid")->activeSelf());
+
+    auto spawned = world().instantiate(a->spawn, {3, 4});
+    ASSERT_TRUE(spawned.alive());
+    EXPECT_EQ(spawned->position(), (Vec2{3, 4}));
+    EXPECT_EQ(spawned->getComponent<Gadget>()->target.get(), spawned->findChild("Lid"));
+}
+
+TEST_F(LoaderTest, ReferencesAreResolvedBeforeCreation) {
+    std::string err;
+    ASSERT_TRUE(load(R"({"objects": [{"name": "N", "components": [{"type": "Needy", "needed": "Later"}]}, {"name": "Later"}]})", err)) << err;
+    EXPECT_EQ(world().findPath("N")->getComponent<Needy>()->seenInAwake.get(), world().findPath("Later"));
+}
+
+TEST_F(LoaderTest, BrokenFilesNameFileObjectAndField) {
+    struct Case {
+        const char* scene;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"{not json", "Test.json: not valid JSON"},
+        {R"({"things": []})", "expected {\"objects\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "object \"A\": unknown class \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "sped": 1}]}]})", "object \"A\": Gadget: unknown field \"sped\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speed": "fast"}]}]})", "Gadget: field \"speed\": expected a number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "count": 1.5}]}]})", "field \"count\": expected an integer"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "mask": ["Sky"]}]}]})", "field \"mask\": unknown layer \"Sky\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Nowhere"}]}]})", "field \"target\": no object \"Nowhere\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "peer": "B"}]}, {"name": "B"}]})", "object \"B\" has no Gadget"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})", "object \"A\": Needy: field \"needed\" is required"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "spawn": "barrel"}]}]})", "no template \"barrel\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speedTwice": 3}]}]})", "field \"speedTwice\": is read-only"},
+        {R"({"objects": [{"name": "A", "colour": "red"}]})", "object \"A\": unknown key \"colour\""},
+        {R"({"objects": [{"name": "A", "template": "../../etc/passwd"}]})", "is not a content name"},
+        {R"({"objects": [{"name": "A", "layer": "Sky"}]})", "unknown layer \"Sky\""},
+        {R"({"objects": [{"name": "A", "position": [1]}]})", "field \"position\": expected a vector"},
+        {R"({"objects": [{"template": "crate", "set": {"Lid:Gadget": {"count": 1}}}]})", "object \"Crate/Lid\" has no Gadget"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(load(c.scene, err)) << c.scene;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << "scene: " << c.scene << "\nerror: " << err;
+        EXPECT_TRUE(world().roots().empty()) << "a failed load leaves nothing behind: " << c.scene;
+    }
+}
+
+TEST_F(LoaderTest, TemplateRefusesSceneAbsolutePaths) {
+    dir.write("templates/bad.json", R"({"name": "Bad", "components": [{"type": "Gadget", "target": "Hero"}]})");
+    std::string err;
+    EXPECT_FALSE(load(R"({"objects": [{"name": "Hero"}, {"template": "bad"}]})", err));
+    EXPECT_NE(err.find("templates refer to their own objects"), std::string::npos) << err;
+    EXPECT_NE(err.find("templates/bad.json (used by"), std::string::npos) << err;
+}

@@ -1,0 +1,4 @@
+#include "engine/core/Probe.h"
+
+ENGINE_REGISTER(Probe)
+ENGINE_REGISTER(EarlyProbe)
