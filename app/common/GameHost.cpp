@@ -8,6 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
+#include "engine/anim/AnimInstall.h"
+#include "engine/audio/AudioInstall.h"
+#include "engine/input/InputInstall.h"
+#include "engine/physics/PhysicsInstall.h"
+#include "engine/render/RenderInstall.h"
+#include "engine/services/ServicesInstall.h"
+#include "engine/ui/UiInstall.h"
 
 namespace app {
 
@@ -41,6 +48,19 @@ bool GameHost::start(std::string& error) {
         }
     }
     engine_->provide(store_);
+
+    // The order of installation is the order of each frame phase: input first, render and audio last.
+    SubsystemOptions sub;
+    sub.window = options_.window;
+    sub.audioDevice = options_.window;
+    sub.contentDir = content_->root();
+    installInput(*engine_, sub);
+    installUi(*engine_, sub);
+    installPhysics(*engine_, sub);
+    installAnim(*engine_, sub);
+    installRender(*engine_, sub);
+    installAudio(*engine_, sub);
+    installServices(*engine_, sub);
     return true;
 }
 
@@ -95,11 +115,8 @@ Json GameHost::dump() const {
 
 namespace app {
 
-void GameHost::setInputScript(std::vector<engine::InputEvent> events) { (void)events; }
+void GameHost::setInputScript(std::vector<engine::InputEvent> events) { engine::setInputScript(*engine_, std::move(events)); }
 
-bool GameHost::screenshot(const std::string& path, std::string& error) {
-    error = "screenshots are not available yet (" + path + ")";
-    return false;
-}
+bool GameHost::screenshot(const std::string& path, std::string& error) { return engine::writeScreenshot(*engine_, path, error); }
 
 } // namespace app

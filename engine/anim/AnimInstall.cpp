@@ -1,0 +1,5 @@
+#include "engine/anim/AnimInstall.h"
+
+namespace engine {
+void installAnim(Engine&, const SubsystemOptions&) {}
+} // namespace engine

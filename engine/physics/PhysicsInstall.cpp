@@ -1,0 +1,5 @@
+#include "engine/physics/PhysicsInstall.h"
+
+namespace engine {
+void installPhysics(Engine&, const SubsystemOptions&) {}
+} // namespace engine

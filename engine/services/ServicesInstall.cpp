@@ -1,0 +1,5 @@
+#include "engine/services/ServicesInstall.h"
+
+namespace engine {
+void installServices(Engine&, const SubsystemOptions&) {}
+} // namespace engine
