@@ -1,6 +1,7 @@
 #include "engine/content/SceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Codec.h"
@@ -76,6 +77,7 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         fail("expected an object description");
         return nullptr;
     }
+    if (j.contains("boxes")) return buildBoxes(j, parent);
     Object* saved = current_;
     Object* o = nullptr;
     if (j.contains("template")) {
@@ -95,7 +97,7 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
     }
     if (!parent) batch_.add(*o);
     static const char* known[] = {"name", "template", "active", "tag", "layer", "position", "rotation", "scale",
-                                  "components", "children", "set", "comment"};
+                                  "components", "children", "set", "comment", "boxes"};
     for (const auto& [k, v] : j.items())
         if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
             fail("unknown key \"" + k + "\"");
@@ -111,6 +113,33 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
     if (j.contains("set")) applySets(*o, j["set"]);
     current_ = saved;
     return o;
+}
+
+// Level geometry in one line a piece: each [x0, y0, x1, y1] becomes a copy of the description placed at the
+// box's centre and scaled to its size (the template is a 1 x 1 unit block).
+Object* SceneBuilder::buildBoxes(const Json& j, Object* parent) {
+    const Json& boxes = j["boxes"];
+    if (!boxes.is_array()) {
+        fail("\"boxes\" must be a list of [x0, y0, x1, y1]");
+        return nullptr;
+    }
+    if (j.contains("position") || j.contains("scale")) fail("\"boxes\" sets position and scale; give neither");
+    Object* last = nullptr;
+    for (const auto& b : boxes) {
+        const bool ok = b.is_array() && b.size() == 4 &&
+                        std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); });
+        if (!ok) {
+            fail("a box must be [x0, y0, x1, y1], got " + b.dump());
+            continue;
+        }
+        const float x0 = b[0].get<float>(), y0 = b[1].get<float>(), x1 = b[2].get<float>(), y1 = b[3].get<float>();
+        Json one = j;
+        one.erase("boxes");
+        one["position"] = Json::array({(x0 + x1) / 2, (y0 + y1) / 2});
+        one["scale"] = Json::array({std::fabs(x1 - x0), std::fabs(y1 - y0)});
+        last = buildObject(one, parent);
+    }
+    return last;
 }
 
 Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* parent) {

@@ -19,6 +19,8 @@ struct FieldInfo;
 //    "components": [{"type": "Class", field: value...}], "children": [...],
 //    "set": {"Child/Path:Class": {field: value}, ":Class": {root's fields}, "Child/Path": {object props}}}
 // "template" starts from a template file; the other keys then override or add to it.
+// "boxes": [[x0, y0, x1, y1], ...] repeats the description once per box, placed at the box's centre and
+// scaled to its size, for laying out ground and platforms from a 1 x 1 template.
 // Reference paths: "." self, "./A/B" below self, "../X" from the parent, "~/A" from the template
 // instance's root; any other path starts at a scene root and is only allowed in scene files.
 class SceneBuilder : public LoadContext {
@@ -48,6 +50,7 @@ private:
 
     Object* buildObject(const Json& j, Object* parent);
     Object* instantiateTemplate(const std::string& name, Object* parent);
+    Object* buildBoxes(const Json& j, Object* parent);
     void applyProps(Object& o, const Json& j, bool isNew);
     void addComponents(Object& o, const Json& list);
     void setFields(Object& o, Behaviour& b, const Json& fields);

@@ -144,6 +144,21 @@ TEST_F(LoaderTest, BrokenFilesNameFileObjectAndField) {
     }
 }
 
+TEST_F(LoaderTest, BoxesLayOutCopiesAtTheirCentresAndSizes) {
+    dir.write("templates/block.json", R"({"name": "Block", "layer": "Ground"})");
+    std::string err;
+    ASSERT_TRUE(load(R"({"objects": [{"name": "Ground", "template": "block", "boxes": [[0, 0, 10, -1], [12, 2, 14, 2.5]]}]})", err)) << err;
+    Object* a = world().findPath("Ground");
+    Object* b = world().findPath("Ground#2");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->position(), (Vec2{5, -0.5f}));
+    EXPECT_EQ(a->localScale(), (Vec2{10, 1}));
+    EXPECT_EQ(b->position(), (Vec2{13, 2.25f}));
+    EXPECT_EQ(b->layer, 8);
+    EXPECT_FALSE(load(R"({"objects": [{"name": "G", "boxes": [[0, 0, 1]]}]})", err));
+    EXPECT_NE(err.find("a box must be [x0, y0, x1, y1]"), std::string::npos) << err;
+}
+
 TEST_F(LoaderTest, TemplateRefusesSceneAbsolutePaths) {
     dir.write("templates/bad.json", R"({"name": "Bad", "components": [{"type": "Gadget", "target": "Hero"}]})");
     std::string err;
