@@ -61,6 +61,10 @@ bool GameHost::start(std::string& error) {
     installRender(*engine_, sub);
     installAudio(*engine_, sub);
     installServices(*engine_, sub);
+    if (engine_->failed()) {
+        error = engine_->failure();
+        return false;
+    }
     return true;
 }
 

@@ -12,7 +12,13 @@ Engine::Engine() { g_engine = this; }
 
 Engine::~Engine() {
     world_.clear();
-    systems_.clear();
+    // One at a time, in installation order, so a system going away can still reach the later ones
+    // (the UI takes its overlay off the renderer) and never sees a half-cleared list.
+    while (!systems_.empty()) {
+        auto s = std::move(systems_.front());
+        systems_.erase(systems_.begin());
+        s.reset();
+    }
     if (g_engine == this) g_engine = nullptr;
 }
 

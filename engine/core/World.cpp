@@ -399,11 +399,12 @@ void World::removeObject(Object& o) {
     // Drop references held by the removed behaviours, so objects that point at each other are freed.
     for (Object* x : tree)
         for (auto& b : x->components_) b->releaseReferences();
+    // Every removed object stays in memory until compact() has dropped its behaviours from the lists.
+    for (Object* x : tree) graveyard_.push_back(x->shared_from_this());
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         for (auto& c : (*it)->children_) c->parent_ = nullptr;
         (*it)->children_.clear();
     }
-    graveyard_.push_back(std::move(keep));
 }
 
 // Forgets removed behaviours and finished routines; only then may removed objects be freed.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -21,7 +22,7 @@ std::string slurp(const std::string& path) {
 } // namespace
 
 ProgramResult runProgram(const std::string& path, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv) {
+                         const std::vector<std::string>& extraEnv, const std::vector<std::string>& unsetEnv) {
     char outName[] = "/tmp/brannok-out-XXXXXX", errName[] = "/tmp/brannok-err-XXXXXX";
     const int outFd = mkstemp(outName), errFd = mkstemp(errName);
     posix_spawn_file_actions_t fa;
@@ -33,7 +34,11 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (std::find(unsetEnv.begin(), unsetEnv.end(), name) == unsetEnv.end()) envStore.push_back(entry);
+    }
     for (const auto& e : extraEnv) envStore.push_back(e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());

@@ -134,6 +134,19 @@ TEST_F(LifecycleTest, DestroyingAParentRemovesChildrenAndFindsForgetThem) {
     EXPECT_EQ(world().find("c"), nullptr);
 }
 
+TEST_F(LifecycleTest, DestroyingATreeWithUpdatingChildrenIsSafe) {
+    std::weak_ptr<Object> child;
+    {
+        auto p = probe("p");
+        auto c = probe("c", &p->gameObject());
+        child = c->gameObject().shared_from_this();
+        frames(1);
+        world().destroy(p->gameObject());
+    }
+    frames(2); // the lists must forget the child's behaviour before it is freed
+    EXPECT_TRUE(child.expired());
+}
+
 TEST_F(LifecycleTest, ObjectsMarkedToSurviveOutliveASceneUnload) {
     auto keep = probe("keep");
     auto gone = probe("gone");

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+class b2Body;
+
+namespace engine {
+
+// A Box2D body and what physics last knew of the object it follows. A difference between the object's
+// transform and this record is a move made by code (or by a moving parent): the body is teleported to it.
+struct BodyLink {
+    b2Body* body = nullptr;
+    uint64_t version = 0; // the object's transformVersion() when physics last read or wrote it
+    Mat3 world;           // the object's world matrix then; a change of scale reshapes the colliders
+    Vec2 position;        // and its pose
+    float rotation = 0;
+    Vec2 bodyPosition;    // the body's pose then; a step that changes it is written back to the object
+    float bodyAngle = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+#include <box2d/b2_world_callbacks.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+class b2World;
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class LayerFilter;
+class Object;
+class RigidBody2D;
+
+// Turns what touches after each world step into enter / stay / exit calls on both sides' behaviours.
+//
+// Box2D pairs a body only with dynamic ones, so a trigger on a static or kinematic body is tested here
+// against the other static and kinematic colliders too (a projectile moved by its transform meets the
+// static ground). Calls go, in the pairs' creation order, to every behaviour of the collider's object and
+// of its rigid body's object, disabled behaviours included, on objects still active. A collider that leaves
+// the world or changes kind ends its pairs: they get an exit in the next step, even if it came back since.
+class ContactTracker : public b2ContactListener {
+public:
+    // Box2D calls it inside the step when two fixtures start touching: the speed they met at.
+    void BeginContact(b2Contact* contact) override;
+
+    void beginStep() { approach_.clear(); }
+    void gather(b2World& world, const LayerFilter& filter);
+    void deliver();
+    size_t touching() const { return previous_.size(); }
+    // Forgets pairs with no side left in the world (an unloaded scene): nobody is there to hear their exit.
+    void dropDead();
+    void clear();
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+    struct Pair {
+        uint64_t a = 0, b = 0; // the colliders' creation order, a < b
+        bool trigger = false;
+        Collider2D* ca = nullptr;
+        Collider2D* cb = nullptr;
+        uint32_t genA = 0, genB = 0;
+        Handle<Collider2D> ha, hb;
+        Handle<RigidBody2D> ra, rb;
+        std::array<Vec2, 4> points{};
+        int pointCount = 0;
+        Vec2 normal;   // from a toward b
+        Vec2 relative; // b's velocity minus a's
+        bool operator<(const Pair& o) const {
+            return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
+        }
+        bool sameKey(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
+    };
+    struct Event {
+        Phase phase;
+        bool ended;
+        size_t index;
+    };
+    using Key = std::pair<uint64_t, uint64_t>;
+
+    void add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact);
+    void sensorOverlaps(b2World& world, const LayerFilter& filter);
+    void merge();
+    void hold(Pair& p);
+    void send(const Pair& p, Phase phase);
+    void sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D& other, RigidBody2D* otherBody,
+                  const Pair& p, bool isA, Phase phase);
+    template <class F>
+    void notify(Object& o, F&& call);
+
+    std::vector<Pair> previous_, current_, ended_;
+    std::vector<Event> events_;
+    std::vector<std::pair<Key, Vec2>> approach_;
+    std::vector<Behaviour*> receivers_;
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerFilter.h"
+#include "engine/physics/PhysicsSettings.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Object;
+class RigidBody2D;
+
+// One Box2D world for every object. Each physics step:
+//  1. layer and parent changes of colliders are taken in; bodies whose object code moved (or whose parent
+//     moved: platform riding) are teleported there, velocity kept; shapes follow changed scales;
+//  2. pending moves and position constraints are prepared;
+//  3. the world steps (8 velocity, 3 position iterations);
+//  4. dynamic and kinematic bodies write their pose back to their objects (children of a moving body keep
+//     their place relative to its old pose, so they ride along);
+//  5. contacts are delivered (ContactTracker), after the world step, so callbacks may change anything.
+// Bodies and fixtures exist while their components are enabled on active objects.
+class PhysicsSystem : public System {
+public:
+    explicit PhysicsSystem(PhysicsSettings settings = {});
+    ~PhysicsSystem() override;
+    // The running engine's physics, or null.
+    static PhysicsSystem* find();
+
+    const char* name() const override { return "physics"; }
+    void physicsStep(float dt) override;
+    void sceneLoaded() override { contacts_.dropDead(); }
+    void dump(Json& out) const override;
+
+    // Physics2D's work.
+    std::vector<Handle<Collider2D>> overlapCircleAll(Vec2 centre, float radius, LayerMask mask);
+    void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore);
+    void ignoreLayerCollision(int a, int b, bool ignore);
+    Vec2 gravity() const { return settings_.gravity; }
+    // Brings bodies to the transforms code set since physics last saw them.
+    void syncTransforms();
+
+    // Called by the components.
+    void addBody(RigidBody2D& rb);
+    void removeBody(RigidBody2D& rb);
+    void refreshBody(RigidBody2D& rb);
+    void addCollider(Collider2D& c);
+    void removeCollider(Collider2D& c);
+    void rebuild(Collider2D& c);    // a shape value or the material changed
+    void changeKind(Collider2D& c); // solid <-> trigger
+    void forget(Collider2D& c);     // destroyed: its ignored pairs go too
+
+private:
+    void newWorld();
+    void destroyBody(b2Body* b);
+    RigidBody2D* carrierOf(const Collider2D& c) const;
+    void attach(Collider2D& c, RigidBody2D* rb);
+    void detach(Collider2D& c);
+    void createFixtures(Collider2D& c);
+    void destroyFixtures(Collider2D& c);
+    void resetMass(RigidBody2D* rb);
+    void refilter(Collider2D& c);
+    bool follow(Object& o, BodyLink& link);
+    void fitShapes(Collider2D& c, const BodyLink& link);
+    void refresh();
+    void beforeStep(float dt);
+    void afterStep();
+    void writeBack();
+
+    PhysicsSettings settings_;
+    LayerFilter filter_{settings_};
+    ContactTracker contacts_;
+    std::unique_ptr<b2World> world_;
+    std::map<uint64_t, RigidBody2D*> bodies_;   // by creation order, so every pass runs in the same order
+    std::map<uint64_t, Collider2D*> colliders_;
+    struct Write {
+        RigidBody2D* rb;
+        Mat3 parent;
+        Vec2 localPosition;
+        float localRotation;
+        bool rotate;
+    };
+    std::vector<Write> writes_;
+};
+
+} // namespace engine

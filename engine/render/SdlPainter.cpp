@@ -1,0 +1,164 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kMinLabelHeight = 12, kMinLabelWidth = 24;
+
+} // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string spritesDir)
+    : renderer_(renderer), sprites_(renderer, std::move(spritesDir)), text_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+int SdlPainter::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlPainter::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlPainter::clear(Color c) {
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::fillRect(RectF r, Color c) {
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    const SDL_FRect f{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SdlPainter::outlineRect(RectF r, Color c, float t) {
+    if (t <= 0) return;
+    t = std::min({t, r.w / 2, r.h / 2});
+    fillRect({r.x, r.y, r.w, t}, c);
+    fillRect({r.x, r.y + r.h - t, r.w, t}, c);
+    fillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+    fillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+void SdlPainter::fillCircle(Vec2 centre, float radius, Color c) {
+    if (radius <= 0 || c.a <= 0) return;
+    const int segments = std::clamp(static_cast<int>(radius * 0.8f), 8, 64);
+    std::vector<Vec2> pts;
+    pts.reserve(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        pts.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    fillPolygon(pts, c);
+}
+
+void SdlPainter::fillPolygon(const std::vector<Vec2>& points, Color c) {
+    if (points.size() < 3 || c.a <= 0) return;
+    const SDL_Color col = toSdl(c);
+    std::vector<SDL_Vertex> v;
+    v.reserve(points.size());
+    for (const auto& p : points) v.push_back({{p.x, p.y}, col, {0, 0}});
+    std::vector<int> idx;
+    idx.reserve((points.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlPainter::drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) {
+    if (text.empty() || c.a <= 0 || pixelSize < 1) return;
+    const auto* e = text_.text(text, static_cast<int>(std::lround(pixelSize)), false, static_cast<int>(box.w), align);
+    if (!e) return;
+    const float x = align == TextAlign::Left     ? box.x
+                    : align == TextAlign::Center ? box.x + (box.w - static_cast<float>(e->w)) / 2
+                                                 : box.x + box.w - static_cast<float>(e->w);
+    const float y = box.y + (box.h - static_cast<float>(e->h)) / 2;
+    drawTexture(e->texture, {x, y, static_cast<float>(e->w), static_cast<float>(e->h)}, c, false, false, 0);
+}
+
+void SdlPainter::drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY, float rotation) {
+    if (sprite.empty() || r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
+    if (SDL_Texture* tex = sprites_.png(sprite)) {
+        drawTexture(tex, r, tint, flipX, flipY, rotation);
+        return;
+    }
+    const Color base = PlaceholderArt::colour(sprite);
+    const Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
+    const PlaceholderShape shape = PlaceholderArt::shape(sprite);
+    SDL_Texture* tex = sprites_.shape(shape);
+    // Blocks are symmetric, so flipping changes nothing; they keep their corners when stretched into ground.
+    if (shape == PlaceholderShape::Rect || shape == PlaceholderShape::RoundedRect) drawBlock(tex, r, c, rotation);
+    else drawTexture(tex, r, c, flipX, flipY, rotation);
+    Color lc = PlaceholderArt::labelColour(c);
+    lc.a = tint.a;
+    drawLabel(PlaceholderArt::label(sprite), r, lc);
+}
+
+void SdlPainter::drawLabel(const std::string& label, RectF r, Color c) {
+    if (r.h < kMinLabelHeight || r.w < kMinLabelWidth) return;
+    // Sized to the shape but capped, so a screen-wide backdrop does not shout its name.
+    const float byWidth = r.w / (0.62f * static_cast<float>(std::max<size_t>(label.size(), 4)));
+    const float size = std::clamp(std::min(r.h * 0.3f, byWidth), 9.0f, 22.0f);
+    const float inset = std::min(r.w * 0.08f, 6.0f);
+    drawText(label, {r.x + inset, r.y, r.w - 2 * inset, r.h}, size, c, TextAlign::Center);
+}
+
+// Nine pieces: the corners keep one size on screen (a quarter of the shorter side, at most their texture
+// size), the edges and the middle stretch. Drawn as triangles so the block can turn with its object.
+void SdlPainter::drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation) {
+    if (!tex) return;
+    constexpr float texBorder = SpriteTextures::kShapeBorder / SpriteTextures::kShapeSize;
+    const float d = std::min(std::min(r.w, r.h) * 0.25f, SpriteTextures::kShapeBorder);
+    const float xs[4] = {0, d, r.w - d, r.w}, ys[4] = {0, d, r.h - d, r.h};
+    const float uv[4] = {0, texBorder, 1 - texBorder, 1};
+    const float a = rotation * kPi / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    const SDL_Color col = toSdl(tint);
+    SDL_Vertex v[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            // Counter-clockwise as seen on the y-down screen.
+            const float dx = r.x + xs[i] - cx, dy = r.y + ys[j] - cy;
+            // Whole pixels, so the software renderer leaves no hairline between the pieces.
+            v[j * 4 + i] = {{std::round(cx + dx * cs + dy * sn), std::round(cy - dx * sn + dy * cs)}, col, {uv[i], uv[j]}};
+        }
+    int idx[54], n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int k = j * 4 + i;
+            for (int q : {k, k + 1, k + 5, k, k + 5, k + 4}) idx[n++] = q;
+        }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(renderer_, tex, v, 16, idx, n);
+}
+
+void SdlPainter::drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation) {
+    if (!tex) return;
+    const SDL_Color t = toSdl(tint);
+    SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(tex, t.a);
+    const SDL_FRect dst{r.x, r.y, r.w, r.h};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise on a y-down screen.
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/TextCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// The one Painter: draws through an SDL_Renderer, whether a window's or a software renderer on a surface.
+class SdlPainter : public Painter {
+public:
+    SdlPainter(SDL_Renderer* renderer, std::string spritesDir);
+
+    int width() const override;
+    int height() const override;
+    void fillRect(RectF r, Color c) override;
+    void outlineRect(RectF r, Color c, float thickness = 1) override;
+    void fillCircle(Vec2 centre, float radius, Color c) override;
+    void fillPolygon(const std::vector<Vec2>& points, Color c) override;
+    void drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) override;
+    void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY, float rotation) override;
+
+    void clear(Color c);
+    // Ends a frame: drops cached texts that are no longer drawn.
+    void endFrame() { text_.endFrame(); }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    void drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation);
+    void drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation);
+    void drawLabel(const std::string& label, RectF r, Color c);
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextCache text_;
+};
+
+} // namespace engine

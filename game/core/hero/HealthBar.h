@@ -1,0 +1,24 @@
+#pragma once
+#include "game/GameTypes.h"
+#include "engine/ui/Gradient.h"
+
+namespace game {
+
+// The health slider; its fill takes its colour from a gradient by the share of health left.
+class HealthBar : public engine::Behaviour {
+    ENGINE_BEHAVIOUR(HealthBar, engine::Behaviour)
+public:
+    static inline Handle<HealthBar> instance;
+
+    Handle<engine::Slider> slider;
+    engine::Gradient gradient;
+    Handle<engine::Image> fill;
+
+    void awake() override;
+    void SetMaxHealth(int health);
+    void SetHealth(int health);
+
+    static void reflect(engine::Reflector<HealthBar>& r);
+};
+
+} // namespace game
