@@ -67,12 +67,9 @@ TEST_F(AudioContentTest, ABrokenClipFileStopsTheGame) {
     dir.write("audio/clips.json", R"({"hit impact": {"length": -1}})");
     app::GameHost host(options());
     std::string error;
-    ASSERT_TRUE(host.start(error)) << error;
-    ASSERT_TRUE(host.engine().failed());
-    EXPECT_NE(
-        host.engine().failure().find(dir.file("audio/clips.json") + ": clip \"hit impact\": \"length\""),
-        std::string::npos)
-        << host.engine().failure();
+    EXPECT_FALSE(host.start(error));
+    EXPECT_NE(error.find(dir.file("audio/clips.json") + ": clip \"hit impact\": \"length\""), std::string::npos)
+        << error;
 }
 
 // SDL reads the driver name when the audio subsystem starts, so the environment picks the device.
