@@ -44,7 +44,7 @@ Prefab SceneBuilder::prefab(const std::string& name) {
 
 void SceneBuilder::resolveObject(const std::string& path, std::function<std::string(Object&)> assign) {
     refs_.push_back({path, location(), scopes_.back().file, current_, scopes_.back().instanceRoot,
-                     scopes_.back().isTemplate, std::move(assign)});
+                     scopes_.back().isTemplate, std::move(assign), loadingBehaviour_, loadingField_});
 }
 
 Object* SceneBuilder::resolvePath(const PendingRef& r) const {
@@ -249,7 +249,14 @@ void SceneBuilder::setFields(Object& o, Behaviour& b, const Json& fields) {
         field_ = key;
         if (!f->settable) fail("is read-only");
         else {
+            // An override replaces the value, so references pending for the old one (pointing into a list
+            // that is about to be reallocated) must go.
+            std::erase_if(refs_, [&](const PendingRef& r) { return r.owner == &b && r.field == f; });
+            loadingBehaviour_ = &b;
+            loadingField_ = f;
             f->load(b, value, *this);
+            loadingBehaviour_ = nullptr;
+            loadingField_ = nullptr;
             setFields_.insert({&b, f});
         }
         field_.clear();

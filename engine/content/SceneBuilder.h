@@ -46,6 +46,8 @@ private:
         Object* instanceRoot;
         bool inTemplate;
         std::function<std::string(Object&)> assign;
+        const Behaviour* owner; // the field the reference writes into, so a later override can drop it
+        const FieldInfo* field;
     };
 
     Object* buildObject(const Json& j, Object* parent);
@@ -69,6 +71,8 @@ private:
     std::vector<std::string> errors_;
     Object* current_ = nullptr;
     std::string component_, field_;
+    const Behaviour* loadingBehaviour_ = nullptr;
+    const FieldInfo* loadingField_ = nullptr;
     int depth_ = 0;
 };
 

@@ -1,5 +1,27 @@
 #include "engine/services/ServicesInstall.h"
 
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/NoticeBoard.h"
+#include "engine/services/RewardedVideo.h"
+#include "engine/services/ServicesSystem.h"
+#include "engine/store/Store.h"
+
 namespace engine {
-void installServices(Engine&, const SubsystemOptions&) {}
+
+void installServices(Engine& engine, const SubsystemOptions& options) {
+    auto* services =
+        engine.addSystem(std::make_unique<ServicesSystem>(options.window, engine.service<Store>()));
+    services->provideTo(engine);
+    // The overlays belong to services the engine keeps until after every system is gone, so they outlive the
+    // render system and stay registered for good, drawing nothing while idle.
+    if (auto* render = engine.system<RenderSystem>()) {
+        render->addOverlay(&services->video());
+        render->addOverlay(&services->notices());
+    }
+    if (auto* input = engine.system<InputSystem>())
+        services->setSkipKey([input] { return input->keyDown("Escape"); });
+}
+
 } // namespace engine

@@ -159,6 +159,18 @@ TEST_F(LoaderTest, BoxesLayOutCopiesAtTheirCentresAndSizes) {
     EXPECT_NE(err.find("a box must be [x0, y0, x1, y1]"), std::string::npos) << err;
 }
 
+TEST_F(LoaderTest, OverridingAReferenceListReplacesItsPendingReferences) {
+    dir.write("templates/rack.json", R"({"name": "Rack", "components": [{"type": "Gadget", "points": ["./A", "./B"]}],
+        "children": [{"name": "A"}, {"name": "B"}]})");
+    std::string err;
+    ASSERT_TRUE(load(R"({"objects": [{"name": "X"}, {"name": "Y"}, {"name": "Z"},
+        {"template": "rack", "set": {":Gadget": {"points": ["X", "Y", "Z"]}}}]})", err)) << err;
+    const auto& pts = world().findPath("Rack")->getComponent<Gadget>()->points;
+    ASSERT_EQ(pts.size(), 3u);
+    EXPECT_EQ(pts[0].get(), world().findPath("X"));
+    EXPECT_EQ(pts[2].get(), world().findPath("Z"));
+}
+
 TEST_F(LoaderTest, TemplateRefusesSceneAbsolutePaths) {
     dir.write("templates/bad.json", R"({"name": "Bad", "components": [{"type": "Gadget", "target": "Hero"}]})");
     std::string err;

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Opens web addresses in the desktop's browser through `xdg-open URL`, the address one argument of its own.
+// Only http:// and https:// addresses of printable ASCII with a host are accepted (international addresses
+// must be percent-encoded), so a link from content can never name a local file, a script or an option.
+class UrlOpener {
+  public:
+    // Runs a program from an argument vector; false when it could not be started.
+    using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+    // Without a launcher (the runner, tests) accepted addresses are only recorded.
+    explicit UrlOpener(Launcher launcher = {}) : launcher_(std::move(launcher)) {}
+
+    static bool isWebAddress(std::string_view url);
+    // False, opening nothing, for an address that is refused or a launcher that fails.
+    bool open(std::string_view url);
+    // The last address accepted.
+    const std::string& lastOpened() const { return lastOpened_; }
+
+  private:
+    Launcher launcher_;
+    std::string lastOpened_;
+};
+
+} // namespace engine

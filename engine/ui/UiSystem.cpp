@@ -1,0 +1,146 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenAxisButton.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiDrawer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int64_t kScriptPointer = -3;
+
+bool isControl(const Behaviour& b) {
+    return dynamic_cast<const Button*>(&b) || dynamic_cast<const OnScreenButton*>(&b) ||
+           dynamic_cast<const OnScreenAxisButton*>(&b) || dynamic_cast<const Slider*>(&b);
+}
+
+// Takes presses on its rectangle: a raycast-target image or a control.
+bool isTarget(const Object& o) {
+    for (const auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) return true;
+        if (isControl(*c)) return true;
+    }
+    return false;
+}
+
+Handle<Behaviour> controlOf(const Object& hit) {
+    for (const Object* o = &hit; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (c->enabled() && isControl(*c)) return o->componentHandle(*c);
+    return {};
+}
+
+void dragSlider(Slider& s, Vec2 p, Vec2 screen) {
+    if (!s.interactable) return;
+    auto placed = UiLayout::place(s.gameObject(), screen);
+    if (placed && placed->screenRect.w > 0)
+        s.setNormalizedValue((p.x - placed->screenRect.x) / placed->screenRect.w);
+}
+
+} // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+UiSystem::~UiSystem() {
+    // The renderer is installed after the UI and so outlives it; unhook only from the one still there.
+    if (render_ && engine_.system<RenderSystem>() == render_) render_->removeOverlay(&overlay_);
+}
+
+Handle<Behaviour> UiSystem::controlAt(const std::vector<UiLayout::Element>& elements, Vec2 p) const {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->screenRect.contains(p) && isTarget(*it->object)) return controlOf(*it->object);
+    return {};
+}
+
+Handle<Behaviour> UiSystem::controlAt(Vec2 p, Vec2 screen) const {
+    return controlAt(UiLayout::build(engine_.world(), screen), p);
+}
+
+void UiSystem::input() {
+    auto* in = engine_.system<InputSystem>();
+    if (!in) return;
+    const Vec2 screen = in->screenSize();
+    for (const auto& e : in->pointerEvents())
+        pointer(e, screen);
+    for (const auto& path : in->clickRequests())
+        scriptedClick(path, screen);
+
+    std::vector<Handle<Button>> shortcuts;
+    for (const auto& el : UiLayout::build(engine_.world(), screen))
+        for (const auto& b : el.object->getComponents<Button>())
+            if (b->enabled() && !b->shortcut.empty() && in->keyboard().down(b->shortcut.code))
+                shortcuts.push_back(b);
+    for (auto& b : shortcuts)
+        b->click(); // each checks again: an earlier click may have hidden it
+}
+
+void UiSystem::pointer(const PointerEvent& e, Vec2 screen) {
+    using K = PointerEvent::Kind;
+    if (e.kind == K::Down) {
+        // A second press of the same pointer without a release: let go of the first.
+        if (auto old = pressed_.find(e.pointerId); old != pressed_.end()) {
+            Handle<Behaviour> first = old->second;
+            pressed_.erase(old);
+            release(first, false, e.position, screen);
+        }
+        Handle<Behaviour> control = controlAt(e.position, screen);
+        if (control.empty()) return;
+        if (auto b = control.as<OnScreenButton>(); !b.empty()) b->pointerDown();
+        if (auto a = control.as<OnScreenAxisButton>(); !a.empty()) a->pointerDown();
+        if (auto s = control.as<Slider>(); !s.empty()) dragSlider(*s, e.position, screen);
+        pressed_[e.pointerId] = control;
+        return;
+    }
+    auto it = pressed_.find(e.pointerId);
+    if (it == pressed_.end()) return;
+    if (e.kind == K::Move) {
+        if (auto s = it->second.as<Slider>(); s.alive()) dragSlider(*s, e.position, screen);
+        return;
+    }
+    Handle<Behaviour> control = it->second;
+    pressed_.erase(it);
+    release(control, e.kind == K::Up, e.position, screen);
+}
+
+void UiSystem::release(Handle<Behaviour>& control, bool click, Vec2 p, Vec2 screen) {
+    if (!control.alive()) return;
+    if (auto b = control.as<OnScreenButton>(); !b.empty()) b->pointerUp();
+    if (auto a = control.as<OnScreenAxisButton>(); !a.empty()) a->pointerUp();
+    if (auto b = control.as<Button>(); !b.empty() && click && controlAt(p, screen) == control) b->click();
+}
+
+void UiSystem::scriptedClick(const std::string& path, Vec2 screen) {
+    Object* o = engine_.world().findPath(path);
+    if (!o) return engine_.fail("input script: click: no object \"" + path + "\"");
+    auto placed = UiLayout::place(*o, screen);
+    if (!placed) return engine_.fail("input script: click: object \"" + path + "\" is not on a canvas");
+    const RectF& r = placed->screenRect;
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    pointer({kScriptPointer, PointerEvent::Kind::Down, centre}, screen);
+    pointer({kScriptPointer, PointerEvent::Kind::Up, centre}, screen);
+}
+
+void UiSystem::sceneUnloading() {
+    pressed_.clear();
+}
+
+void UiSystem::present() {
+    if (render_) return;
+    render_ = engine_.system<RenderSystem>();
+    if (render_) render_->addOverlay(&overlay_);
+}
+
+void UiSystem::draw(Painter& painter) const {
+    const Vec2 size{static_cast<float>(painter.width()), static_cast<float>(painter.height())};
+    UiDrawer::draw(UiLayout::build(engine_.world(), size), painter);
+}
+
+} // namespace engine
