@@ -26,6 +26,9 @@ public:
     void StopMusic(int musicToStop);
 
     static void reflect(engine::Reflector<AudioManager>& r);
+
+private:
+    const Handle<engine::AudioSource>* entry(int index) const;
 };
 
 } // namespace game

@@ -17,7 +17,7 @@ public:
     bool stopFollow = false;
 
     void awake() override;
-    void update() override;
+    void lateUpdate() override;
 
     static void reflect(engine::Reflector<CameraController>& r);
 };

@@ -20,6 +20,10 @@ public:
     void StopUISFX(int soundToPlay);
 
     static void reflect(engine::Reflector<UIAudioManager>& r);
+
+private:
+    void readSetting();
+    const Handle<engine::AudioSource>* entry(int index) const;
 };
 
 } // namespace game
