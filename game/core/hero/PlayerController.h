@@ -94,6 +94,17 @@ public:
     Routine attack3Co();
 
     static void reflect(engine::Reflector<PlayerController>& r);
+
+private:
+    float facing() const { return m_FacingRight ? 1.0f : -1.0f; }
+    bool heroDead() const;
+    bool attackBlocked() const;
+    void loadUpgrades();
+    void knockBackStep();
+    void steer(float horizontal);
+    void groundedAttackPush();
+    void setVelocityX(float x);
+    void setAttackButtons(bool interactable);
 };
 
 } // namespace game

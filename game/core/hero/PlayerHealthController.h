@@ -60,6 +60,16 @@ public:
     Routine UltimateCo();
 
     static void reflect(engine::Reflector<PlayerHealthController>& r);
+
+private:
+    enum class Hurt { Melee, Bowman, Spikes, Slammer, OrcSpikes };
+    void hurt(Hurt kind, int damage);
+    void die(bool endSkill);
+    bool heroAlive() const { return !deathCheck && currentHealth > 0; }
+    bool openToEffects() const;
+    void hideEffects();
+    void skillStep();
+    void deadStep();
 };
 
 } // namespace game

@@ -41,8 +41,9 @@ void EnemiesBase::TakeDamage(int damage) {
     else invincibleCounterBase = invincibleLengthBase;
 }
 
+// The base steps themselves, not an override of TakeDamage.
 void EnemiesBase::TakeDamageSwordofStars(int damage) {
-    TakeDamage(damage);
+    EnemiesBase::TakeDamage(damage);
     engine::Log::info("Hit");
 }
 
