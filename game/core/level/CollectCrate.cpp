@@ -1,8 +1,59 @@
 #include "game/core/level/CollectCrate.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/level/Spill.h"
+#include "game/core/presentation/AudioManager.h"
+
 namespace game {
-// Breaking loot crates comes with the level flow.
+
 ENGINE_REGISTER(CollectCrate)
-void CollectCrate::CollectCrateFunction() {}
-void CollectCrate::reflect(engine::Reflector<CollectCrate>& r) { r.field("isCollected", &CollectCrate::isCollected); }
+
+namespace {
+constexpr int kWoodSound = 20, kLootSound = 11;
+constexpr int kCrateSoulsMin = 1, kCrateSoulsEnd = 5; // 1 to 4
+
+void playSFX(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index); }
+} // namespace
+
+void CollectCrate::start() { crateAnim = gameObject().getComponent<engine::Animator>(); }
+
+void CollectCrate::CollectCrateFunction() { startRoutine(CollectCrateFunctionCO()); }
+
+Routine CollectCrate::CollectCrateFunctionCO() {
+    if (isCollected) {
+        co_await engine::wait(0.8f);
+        gameObject().world().destroy(gameObject());
+        co_return;
+    }
+    // A second blow while the crate breaks must not spill a second batch.
+    if (breaking_) co_return;
+    breaking_ = true;
+    crateAnim.call(&engine::Animator::setTrigger, std::string("crateDestroy"));
+    collectCrateDustEffect.call(&engine::ParticleSystem::play);
+    playSFX(kWoodSound);
+    co_await engine::wait(0.3f);
+
+    playSFX(kLootSound);
+    isCollected = true;
+    spill(gameObject(), soulPoints, engine::Random::range(kCrateSoulsMin, kCrateSoulsEnd), forceMultiplier, soulPointsIns);
+    co_await engine::wait(0.8f);
+    gameObject().world().destroy(gameObject());
+}
+
+void CollectCrate::reflect(engine::Reflector<CollectCrate>& r) {
+    r.field("isCollected", &CollectCrate::isCollected)
+        .field("collectCrateDustEffect", &CollectCrate::collectCrateDustEffect)
+        .field("crateAnim", &CollectCrate::crateAnim)
+        .field("soulPointsIns", &CollectCrate::soulPointsIns)
+        .field("healthPointsIns", &CollectCrate::healthPointsIns)
+        .field("soulPoints", &CollectCrate::soulPoints)
+        .field("healthPoints", &CollectCrate::healthPoints)
+        .field("forceMultiplier", &CollectCrate::forceMultiplier)
+        .property("breaking", [](const CollectCrate& c) { return c.breaking_; })
+        .method("CollectCrateFunction", &CollectCrate::CollectCrateFunction);
+}
+
 } // namespace game

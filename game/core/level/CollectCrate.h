@@ -18,9 +18,14 @@ public:
     Prefab healthPoints;
     float forceMultiplier = 10;
 
+    void start() override;
     void CollectCrateFunction();
+    Routine CollectCrateFunctionCO();
 
     static void reflect(engine::Reflector<CollectCrate>& r);
+
+private:
+    bool breaking_ = false; // the break has started; isCollected follows once the orbs spill
 };
 
 } // namespace game

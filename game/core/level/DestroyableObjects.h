@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/GameTypes.h"
 
 namespace game {
@@ -11,8 +13,17 @@ public:
     Handle<engine::ParticleSystem> breakEffect;
 
     void destroyObject();
+    Routine destroyObjectCO();
+    Routine destroyDragonEgg();
+    Routine destroyIceDrakeEgg();
+    Routine destroyFireDrakeEgg();
 
     static void reflect(engine::Reflector<DestroyableObjects>& r);
+
+private:
+    // The three eggs differ only in their animator and trigger.
+    Routine destroyEgg(Handle<engine::Animator> anim, std::string trigger);
+    bool broken_ = false;
 };
 
 } // namespace game

@@ -55,6 +55,11 @@ public:
     bool& rewardFlag(int index);
 
     static void reflect(engine::Reflector<LevelManager>& r);
+
+private:
+    // Steps of the end of level: the saved results, then the star and the first gold-star reward.
+    void saveResults();
+    void showStar();
 };
 
 } // namespace game

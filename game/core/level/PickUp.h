@@ -22,8 +22,15 @@ public:
     float forceMultiplier = 10;
 
     void CollectChest();
+    void onTriggerEnter2D(engine::Collider2D& other) override;
+    void onCollisionEnter2D(engine::Collision2D& c) override;
 
     static void reflect(engine::Reflector<PickUp>& r);
+
+private:
+    void take(Object& other);
+    // Removes the orb at the end of the frame and leaves its effect in its place.
+    void vanish();
 };
 
 } // namespace game

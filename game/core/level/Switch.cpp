@@ -1,8 +1,34 @@
 #include "game/core/level/Switch.h"
 
+#include "engine/anim/SpriteRenderer.h"
+#include "game/core/presentation/AudioManager.h"
+
 namespace game {
-// Switches come with the mechanisms.
+
 ENGINE_REGISTER(Switch)
-void Switch::hitToSwitches() {}
-void Switch::reflect(engine::Reflector<Switch>& r) { r.field("hasSwitched", &Switch::hasSwitched); }
+
+namespace {
+constexpr int kSwitchSound = 22;
+} // namespace
+
+void Switch::start() { theSR = gameObject().getComponent<engine::SpriteRenderer>(); }
+
+void Switch::hitToSwitches() {
+    if (hasSwitched) return;
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kSwitchSound);
+    if (objectToSwitch.alive()) objectToSwitch->setActive(false);
+    if (switchedObject.alive()) switchedObject->setActive(true);
+    if (theSR.alive()) theSR->setSprite(downSprite);
+    hasSwitched = true;
+}
+
+void Switch::reflect(engine::Reflector<Switch>& r) {
+    r.field("objectToSwitch", &Switch::objectToSwitch)
+        .field("switchedObject", &Switch::switchedObject)
+        .field("theSR", &Switch::theSR)
+        .field("downSprite", &Switch::downSprite)
+        .field("hasSwitched", &Switch::hasSwitched)
+        .method("hitToSwitches", &Switch::hitToSwitches);
+}
+
 } // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/GameTypes.h"
 
 namespace game {
@@ -13,6 +15,7 @@ public:
     std::string downSprite;
     bool hasSwitched = false;
 
+    void start() override;
     void hitToSwitches();
 
     static void reflect(engine::Reflector<Switch>& r);

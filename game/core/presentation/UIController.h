@@ -36,6 +36,10 @@ public:
     void toCharactersMenu();
 
     static void reflect(engine::Reflector<UIController>& r);
+
+private:
+    // The four navigation buttons: leave the pause, fade out quickly, and load the menu a second later.
+    Routine navigateCo(int buildIndex);
 };
 
 } // namespace game

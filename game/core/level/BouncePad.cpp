@@ -1,0 +1,31 @@
+#include "game/core/level/BouncePad.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "game/core/hero/PlayerController.h"
+#include "game/core/presentation/AudioManager.h"
+
+namespace game {
+
+ENGINE_REGISTER(BouncePad)
+
+namespace {
+constexpr int kBounceSound = 14;
+} // namespace
+
+void BouncePad::start() { animBouncePad = gameObject().getComponent<engine::Animator>(); }
+
+void BouncePad::onTriggerEnter2D(engine::Collider2D& other) {
+    if (other.gameObject().tag != "Brannok") return;
+    if (const auto& hero = PlayerController::instance; hero.alive() && hero->theRB.alive())
+        hero->theRB->setVelocity({hero->theRB->velocity().x, bounceForce});
+    animBouncePad.call(&engine::Animator::setTrigger, std::string("Bounce"));
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kBounceSound);
+}
+
+void BouncePad::reflect(engine::Reflector<BouncePad>& r) {
+    r.field("animBouncePad", &BouncePad::animBouncePad).field("bounceForce", &BouncePad::bounceForce);
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/core/presentation/NoticeSequence.h"
+
+#include "engine/core/World.h"
+#include "game/core/presentation/AudioManager.h"
+
+namespace game {
+
+Routine noticeSequence(bool& shouldAppear, bool& shouldNotAppear, int sound, Handle<Object> zone) {
+    shouldAppear = true;
+    shouldNotAppear = false;
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, sound);
+    co_await engine::wait(2);
+    shouldAppear = false;
+    shouldNotAppear = true;
+    co_await engine::wait(1.5f);
+    if (zone.alive()) zone->world().destroy(*zone);
+}
+
+} // namespace game

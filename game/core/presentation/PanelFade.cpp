@@ -1,0 +1,22 @@
+#include "game/core/presentation/PanelFade.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+
+namespace game::PanelFade {
+
+float toward(engine::Image& image, float target, float speed) {
+    image.color.a = engine::moveTowards(image.color.a, target, speed * engine::Time::deltaTime());
+    return image.color.a;
+}
+
+void step(const Handle<engine::Image>& panel, bool appear, bool disappear, float speed) {
+    if (!panel.alive()) return;
+    if (appear) {
+        panel->gameObject().setActive(true);
+        toward(*panel, 1, speed);
+    }
+    if (disappear && toward(*panel, 0, speed) == 0) panel->gameObject().setActive(false);
+}
+
+} // namespace game::PanelFade

@@ -1,0 +1,124 @@
+#include "game/core/presentation/UIController.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/presentation/PanelFade.h"
+#include "game/core/presentation/UIAudioManager.h"
+
+namespace game {
+
+ENGINE_REGISTER(UIController)
+
+namespace {
+constexpr int kMainMenu = 0, kMapMenu = 1, kStoreMenu = 3, kCharactersMenu = 4;
+constexpr float kLeaveFadeSpeed = 3, kArriveFadeSpeed = 0.5f;
+
+void setText(const Handle<engine::Text>& t, std::string s) {
+    if (t.alive()) t->text = std::move(s);
+}
+
+// A float as a number is usually read: 3 as "3", 2.5 as "2.5".
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+void playUISFX(int index) { UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, index); }
+} // namespace
+
+void UIController::awake() { instance = self<UIController>(); }
+
+void UIController::start() {
+    UpdateSoulPointsCount();
+    FadeFromBlack();
+}
+
+void UIController::update() {
+    if (fadeScreen.alive()) {
+        if (shouldFadeToBlack) {
+            fadeScreen->gameObject().setActive(true);
+            if (PanelFade::toward(*fadeScreen, 1, fadeSpeed) == 1) shouldFadeToBlack = false;
+        }
+        if (shouldFadeFromBlack && PanelFade::toward(*fadeScreen, 0, fadeSpeed) == 0) {
+            shouldFadeFromBlack = false;
+            // Hidden, the clear image no longer takes the presses meant for the buttons under it.
+            fadeScreen->gameObject().setActive(false);
+        }
+    }
+    const auto& level = LevelManager::instance;
+    if (!level.alive()) return;
+    setText(soulPointsTotal, std::to_string(level->soulPointsCollected) + " Soul Points Collected");
+    setText(chestsCollected, std::to_string(level->chestsCollected));
+    setText(endLevelEnemiesKilledTotal, std::to_string(level->enemiesKilledInLevel));
+    setText(endLevelChestsCollectedTotal, std::to_string(level->chestsCollected));
+    setText(mobsInLevel, number(level->Mobs));
+}
+
+void UIController::FadeToBlack() {
+    shouldFadeToBlack = true;
+    shouldFadeFromBlack = false;
+}
+
+void UIController::FadeFromBlack() {
+    shouldFadeToBlack = false;
+    shouldFadeFromBlack = true;
+}
+
+void UIController::UpdateSoulPointsCount() {
+    if (LevelManager::instance.alive()) setText(gemText, std::to_string(LevelManager::instance->soulPointsCollected));
+}
+
+void UIController::openObjectivesPanel() {
+    if (levelObjectivesPanel.alive()) levelObjectivesPanel->gameObject().setActive(true);
+    playUISFX(0);
+}
+
+void UIController::closeObjectivesPanel() {
+    if (levelObjectivesPanel.alive()) levelObjectivesPanel->gameObject().setActive(false);
+    playUISFX(1);
+}
+
+void UIController::toMainMenu() { startRoutine(navigateCo(kMainMenu)); }
+void UIController::toMapMenu() { startRoutine(navigateCo(kMapMenu)); }
+void UIController::toStoreMenu() { startRoutine(navigateCo(kStoreMenu)); }
+void UIController::toCharactersMenu() { startRoutine(navigateCo(kCharactersMenu)); }
+
+Routine UIController::navigateCo(int buildIndex) {
+    engine::Time::setTimeScale(1); // leaving a pause
+    playUISFX(0);
+    fadeSpeed = kLeaveFadeSpeed;
+    FadeToBlack();
+    co_await engine::wait(1);
+    fadeSpeed = kArriveFadeSpeed;
+    if (engine::Engine* e = engine::Engine::current()) e->scenes().loadScene(buildIndex);
+}
+
+void UIController::reflect(engine::Reflector<UIController>& r) {
+    r.field("gemText", &UIController::gemText)
+        .field("soulPointsTotal", &UIController::soulPointsTotal)
+        .field("chestsCollected", &UIController::chestsCollected)
+        .field("mobsInLevel", &UIController::mobsInLevel)
+        .field("endLevelEnemiesKilledTotal", &UIController::endLevelEnemiesKilledTotal)
+        .field("endLevelChestsCollectedTotal", &UIController::endLevelChestsCollectedTotal)
+        .field("fadeScreen", &UIController::fadeScreen)
+        .field("fadeSpeed", &UIController::fadeSpeed)
+        .field("shouldFadeToBlack", &UIController::shouldFadeToBlack)
+        .field("shouldFadeFromBlack", &UIController::shouldFadeFromBlack)
+        .field("levelObjectivesPanel", &UIController::levelObjectivesPanel)
+        .method("FadeToBlack", &UIController::FadeToBlack)
+        .method("FadeFromBlack", &UIController::FadeFromBlack)
+        .method("openObjectivesPanel", &UIController::openObjectivesPanel)
+        .method("closeObjectivesPanel", &UIController::closeObjectivesPanel)
+        .method("toMainMenu", &UIController::toMainMenu)
+        .method("toMapMenu", &UIController::toMapMenu)
+        .method("toStoreMenu", &UIController::toStoreMenu)
+        .method("toCharactersMenu", &UIController::toCharactersMenu);
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "game/enemies/orcs/TheFilthController.h"
+
+namespace game {
+
+ENGINE_REGISTER(TheFilthController)
+
+void TheFilthController::start() {
+    EnemiesBase::start();
+    instanceTheFilth = self<TheFilthController>();
+}
+
+void TheFilthController::waitForStoryPanel() {}
+
+void TheFilthController::reflect(engine::Reflector<TheFilthController>& r) { r.method("waitForStoryPanel", &TheFilthController::waitForStoryPanel); }
+
+} // namespace game
