@@ -1,0 +1,75 @@
+#include "game/enemies/base/EnemyReach.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/hero/PlayerController.h"
+#include "game/core/hero/PlayerHealthController.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/presentation/AudioManager.h"
+#include "game/core/presentation/ScreenShakeController.h"
+
+namespace game {
+
+bool EnemyReach::heroExists() { return !PlayerController::instance.empty(); }
+
+bool EnemyReach::heroAlive() {
+    const auto& h = PlayerHealthController::instance;
+    return h.empty() || !h->deathCheck;
+}
+
+bool EnemyReach::heroOpen() {
+    const auto& h = PlayerHealthController::instance;
+    return !h.empty() && !h->deathCheck && h->invincibleCounter <= 0 && h->ultimateCounter <= 0 && h->currentHealth > 0;
+}
+
+void EnemyReach::hurtHeroMelee(int damage) {
+    PlayerHealthController::instance.call(&PlayerHealthController::TakeDamageBanditMelee, damage);
+}
+
+void EnemyReach::hurtHeroRanged(int damage) {
+    PlayerHealthController::instance.call(&PlayerHealthController::TakeDamageBanditBowman, damage);
+}
+
+bool EnemyReach::strikeFindsHero(const Handle<Object>& point, float radius, LayerMask layers) {
+    const auto& health = PlayerHealthController::instance;
+    if (!point.alive() || !health.alive()) return false;
+    const Object* hero = &health->gameObject();
+    for (const auto& c : engine::Physics2D::overlapCircleAll(point->position(), radius, layers)) {
+        if (!c.alive()) continue;
+        for (const Object* o = &c->gameObject(); o; o = o->parent())
+            if (o == hero) return true;
+    }
+    return false;
+}
+
+void EnemyReach::playSound(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+}
+
+void EnemyReach::stopSound(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, index);
+}
+
+void EnemyReach::shakeScreen(float intensity, float time) {
+    ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity, time);
+}
+
+void EnemyReach::countMobKill() {
+    const auto& level = LevelManager::instance;
+    if (level.empty()) return;
+    level->enemiesKilledInLevel += 1;
+    level->Mobs -= 1;
+    level->mobsPlayerKilled += 1;
+}
+
+void EnemyReach::ignoreCollisionWith(Object& self, const engine::Collision2D& touched, std::string_view tag,
+                                     const Handle<engine::Behaviour>& published, const Handle<Object>* root) {
+    if (touched.gameObject().tag != tag || !published.alive()) return;
+    if (root && !root->alive()) return;
+    const auto theirs = published->gameObject().getComponent<engine::Collider2D>();
+    const auto mine = self.getComponent<engine::Collider2D>();
+    if (theirs.alive() && mine.alive()) engine::Physics2D::ignoreCollision(*theirs, *mine);
+}
+
+} // namespace game

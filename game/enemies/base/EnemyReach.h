@@ -1,0 +1,37 @@
+#pragma once
+#include <string_view>
+
+#include "game/GameTypes.h"
+
+namespace game {
+
+// What the enemies reach outside themselves: the hero's entry points and state, the sound list, the screen
+// shake and the level counters. Every call does nothing while its manager is missing.
+struct EnemyReach {
+    static bool heroExists();
+    // The hero's health says not dead (a scene without the hero's health counts as alive).
+    static bool heroAlive();
+    // Alive, out of post-hit invincibility and the Invincible skill, with health left.
+    static bool heroOpen();
+    static void hurtHeroMelee(int damage);
+    static void hurtHeroRanged(int damage);
+
+    // Whether a strike circle finds the hero: only colliders of the hero's own object tree count, so a blow
+    // is one hit however many of its colliders (or other bodies on the hero's layers) lie in the circle.
+    static bool strikeFindsHero(const Handle<Object>& point, float radius, LayerMask layers);
+
+    static void playSound(int index);
+    static void stopSound(int index);
+    static void shakeScreen(float intensity, float time);
+
+    // A regular enemy's death: one more kill, one mob fewer.
+    static void countMobKill();
+
+    // A collision-ignoring rule, on touching a body: when the other body carries `tag` and `published` (the
+    // last instance of a class) is still there (with `root`: that instance's root object still exists),
+    // contacts between that instance's collider and the enemy's own stop.
+    static void ignoreCollisionWith(Object& self, const engine::Collision2D& touched, std::string_view tag,
+                                    const Handle<engine::Behaviour>& published, const Handle<Object>* root);
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+// Every level scene's starting counters match what it holds: Mobs the regular enemies (hidden ones included),
+// Enemies the objective bosses, Chests the chests. A chapter that brings new enemy classes adds them here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/common/GameHost.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/World.h"
+#include "game/core/SaveKeys.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/level/PickUp.h"
+#include "game/enemies/base/EnemiesBase.h"
+
+namespace {
+
+// Regular enemies: each death lowers Mobs.
+const std::set<std::string> kMobClasses = {"BanditMeleeController", "BanditAssassinController", "BanditBowmanController"};
+// Objective bosses: their end lowers Enemies.
+const std::set<std::string> kObjectiveClasses = {"BanditBossController"};
+
+struct Counts {
+    int enemies = 0, chests = 0, mobs = 0;
+};
+
+} // namespace
+
+TEST(LevelCountsTest, EveryLevelCountsWhatItHolds) {
+    int levels = 0;
+    for (std::string_view level : game::SaveKeys::levels) {
+        const std::string name(level);
+        app::HostOptions options;
+        options.memoryStore = true;
+        app::GameHost host(options);
+        std::string err;
+        ASSERT_TRUE(host.start(err)) << err;
+        if (!std::filesystem::exists(host.content().scenePath(name))) continue;
+        SCOPED_TRACE(name);
+        ++levels;
+        ASSERT_TRUE(host.loadScene(name, err)) << err;
+
+        Counts held;
+        host.world().forEachObject([&](engine::Object& o) {
+            for (const auto& c : o.components()) {
+                const std::string type = c->type().name;
+                if (auto* chest = dynamic_cast<game::PickUp*>(c.get()); chest && !chest->isSoulPoint && !chest->isHeal)
+                    ++held.chests;
+                if (!dynamic_cast<game::EnemiesBase*>(c.get())) continue;
+                if (kMobClasses.count(type)) ++held.mobs;
+                else if (kObjectiveClasses.count(type)) ++held.enemies;
+                else ADD_FAILURE() << o.path() << ": enemy class " << type << " is in neither table of this test";
+            }
+        });
+        const auto& manager = game::LevelManager::instance;
+        ASSERT_TRUE(manager.alive());
+        EXPECT_FLOAT_EQ(manager->Mobs, static_cast<float>(held.mobs));
+        EXPECT_FLOAT_EQ(manager->Chests, static_cast<float>(held.chests));
+        EXPECT_FLOAT_EQ(manager->Enemies, static_cast<float>(held.enemies));
+    }
+    EXPECT_GT(levels, 0);
+}

@@ -1,0 +1,89 @@
+// The pushing form of the patrol steps, on a stand-in with the rock drake's numbers.
+#include "BanditFixture.h"
+#include "PushingPatroller.h"
+
+#include "engine/physics/CapsuleCollider2D.h"
+
+class PushingFormTest : public BanditFixture {
+protected:
+    void SetUp() override {
+        BanditFixture::SetUp();
+        load();
+        auto o = world().createObject("Pusher");
+        o->setPosition({0, 0.76f});
+        body_ = o->addComponent<engine::RigidBody2D>();
+        o->addComponent<engine::CapsuleCollider2D>();
+        p_ = o->addComponent<PushingPatroller>().get();
+        p_->body = body_;
+        p_->root = o;
+        p_->leftPoint = point(-3);
+        p_->rightPoint = point(3);
+        p_->leftEnd = point(-8);
+        p_->rightEnd = point(8);
+        frames(1);
+    }
+    engine::Handle<engine::Object> point(float x) {
+        auto o = world().createObject("Point");
+        o->setPosition({x, 0});
+        return o;
+    }
+    // The hero at `d` to the right, the enemy at rest and licensed to chase.
+    void arrange(float d) {
+        p_->gameObject().setPosition({0, 0.76f});
+        body_->setVelocity({0, 0});
+        placeHero({d, 0.76f});
+        p_->checkPlayerMovement = true;
+        p_->checkPlayer = false;
+        p_->moveCount = 5;
+    }
+    PushingPatroller* p_ = nullptr;
+    engine::Handle<engine::RigidBody2D> body_;
+};
+
+TEST_F(PushingFormTest, CloseInItPushesItselfFasterEveryFrame) {
+    arrange(2);
+    p_->enemyAI();
+    EXPECT_TRUE(p_->checkPlayer);
+    EXPECT_FLOAT_EQ(body_->velocity().x, 60 * 0.02f);
+    p_->enemyAI();
+    EXPECT_FLOAT_EQ(body_->velocity().x, 2 * 60 * 0.02f);
+}
+
+TEST_F(PushingFormTest, PhasesByDistance) {
+    arrange(3.5f); // between the negative threshold and the attack distance
+    p_->enemyAI();
+    EXPECT_FALSE(p_->checkPlayer);
+    EXPECT_FLOAT_EQ(p_->waitCount, 0);
+
+    arrange(5); // chased, at the old speed first
+    p_->moveSpeed = 4;
+    p_->enemyAI();
+    EXPECT_TRUE(p_->checkPlayer);
+    EXPECT_FLOAT_EQ(body_->velocity().x, 4);
+    EXPECT_FLOAT_EQ(p_->moveSpeed, 6);
+
+    arrange(7.5f); // between the ends, beyond the watch distance: the inner reset keeps the patrol time
+    p_->watch = 7;
+    p_->enemyAI();
+    EXPECT_FLOAT_EQ(p_->moveSpeed, 2);
+    EXPECT_FLOAT_EQ(p_->moveCount, 5);
+    EXPECT_FALSE(p_->checkPlayerMovement);
+
+    arrange(9); // outside the chase ends: the outer reset refills it
+    p_->enemyAI();
+    EXPECT_FLOAT_EQ(p_->moveSpeed, 4);
+    EXPECT_FLOAT_EQ(p_->moveCount, 10);
+}
+
+TEST_F(PushingFormTest, BeyondATurnPointItWalksAtTheOutsideSpeed) {
+    placeHero({-40, 0.76f});
+    p_->gameObject().setPosition({3.5f, 0.76f});
+    p_->movingRight = false;
+    p_->m_FacingRight = true;
+    p_->waitCount = 1;
+    p_->patrolStep();
+    EXPECT_FLOAT_EQ(p_->moveSpeed, 7);
+    EXPECT_FLOAT_EQ(p_->waitCount, 0);
+    EXPECT_FALSE(p_->m_FacingRight);
+    EXPECT_FLOAT_EQ(body_->velocity().x, -7);
+}
