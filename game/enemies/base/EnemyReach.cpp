@@ -11,7 +11,8 @@
 
 namespace game {
 
-bool EnemyReach::heroExists() { return !PlayerController::instance.empty(); }
+// The published hero outlives its object; its position counts only while it is in the world.
+bool EnemyReach::heroExists() { return PlayerController::instance.alive(); }
 
 bool EnemyReach::heroAlive() {
     const auto& h = PlayerHealthController::instance;

@@ -117,6 +117,30 @@ TEST_F(BossTest, NoPushAfterTheSurrender) {
     EXPECT_NEAR(b.gameObject().position().x, x, 1e-3);
 }
 
+TEST_F(BossTest, NoBlowLandsAfterTheSurrender) {
+    wake();
+    auto& b = boss();
+    b.currentHealthBanditBoss = 1;
+    b.TakeDamage(1);
+    ASSERT_TRUE(b.banditBossDead);
+    const int full = health().currentHealth;
+    // A combo clip still running at the surrender fires its events all the same.
+    const struct {
+        const char* point;
+        void (game::BanditBossController::*blow)();
+    } blows[] = {{"Left Axe Point", &game::BanditBossController::BanditBossAxeLeft},
+                 {"Right Axe Point", &game::BanditBossController::BanditBossAxeRight},
+                 {"Kick Point", &game::BanditBossController::BanditBossKick},
+                 {"Rage Dash Point", &game::BanditBossController::BanditBossRageDash}};
+    for (const auto& x : blows) {
+        SCOPED_TRACE(x.point);
+        heroAt(x.point);
+        (b.*x.blow)();
+        EXPECT_EQ(health().currentHealth, full);
+        EXPECT_FLOAT_EQ(health().invincibleLength, 1);
+    }
+}
+
 TEST_F(BossTest, ComboBlowsEachHurtAndLeaveTheHeroOpenForASecond) {
     wake();
     auto& b = boss();

@@ -75,3 +75,21 @@ TEST_F(BanditFixture, AStopAtAChaseEndPatrolsInTheSameFrame) {
     EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().y, 0);
     EXPECT_FLOAT_EQ(m.enemy_Attack_Threshold, 1.5f);
 }
+
+// A published hero stays readable after its object has left the world; an enemy must not go on chasing it.
+TEST_F(BanditFixture, AnEnemyWhoseHeroHasLeftTheWorldResets) {
+    load();
+    auto& a = *game::BanditAssassinController::instanceBanditAssassin;
+    const engine::Vec2 last = hero().gameObject().position();
+    world().destroy(hero().gameObject());
+    frames(1);
+    ASSERT_FALSE(game::PlayerController::instance.alive());
+    // Three units from where the hero stood: a chase, had the hero stayed.
+    a.gameObject().setPosition({last.x + 3, last.y});
+    a.checkPlayerMovement = true;
+    a.checkPlayer = false;
+    a.moveCount = 0;
+    a.enemyAI();
+    EXPECT_FALSE(a.checkPlayer);
+    EXPECT_FLOAT_EQ(a.moveCount, 10);
+}
