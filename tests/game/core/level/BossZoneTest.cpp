@@ -60,6 +60,9 @@ TEST_F(BossZoneTest, TheArrivalZoneWaitsForAWokenBossThenGoes) {
 
 TEST_F(BossZoneTest, TheParleyPanelShowsOnEveryEntry) {
     start("Chapter 3-3");
+    enter("Boss Arrival"); // the captain has not yet appeared: nothing to show
+    EXPECT_FALSE(object("Parley Panel").activeSelf());
+    EXPECT_TRUE(arrival_.alive());
     object("Pirate Boss").setActive(true);
     frames(2);
     for (int entry = 0; entry < 2; ++entry) {

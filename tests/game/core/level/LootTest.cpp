@@ -101,7 +101,10 @@ TEST_F(LootTest, ABreakableCrateBreaksAndGoesWithoutTouchingACounter) {
     auto crate = object("Breakable Crate").getComponent<game::DestroyableObjects>();
     crate->destroyObject();
     EXPECT_EQ(sound(20).playCount(), 1);
-    seconds(1.45);
+    seconds(0.5);
+    crate->destroyObject(); // a blow while it breaks neither starts the break again nor delays the removal
+    EXPECT_EQ(sound(20).playCount(), 1);
+    seconds(0.95); // 1.45 s
     EXPECT_TRUE(crate.alive());
     seconds(0.1);
     EXPECT_FALSE(crate.alive());

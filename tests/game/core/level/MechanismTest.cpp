@@ -14,6 +14,10 @@
 #include "game/core/level/SlidingCrateSpawnController.h"
 #include "game/core/level/SlidingObjects.h"
 #include "game/core/level/Switch.h"
+#include "game/core/presentation/BackgroundElements.h"
+#include "game/core/presentation/CloudsController.h"
+#include "game/core/presentation/HumanLeaves.h"
+#include "game/core/presentation/TutorialVideosController.h"
 
 namespace {
 
@@ -194,6 +198,51 @@ TEST_F(MechanismTest, ASwitchWorksOnce) {
     sw.hitToSwitches();
     EXPECT_EQ(sound(22).playCount(), 1);
     EXPECT_TRUE(object("Barrier").activeSelf());
+}
+
+TEST_F(MechanismTest, SceneryDriftsAndWrapsAround) {
+    auto marker = [&](const char* name, engine::Vec2 at) {
+        auto o = world().createObject(name);
+        o->setPosition(at);
+        return o;
+    };
+    auto cloud = marker("Cloud Strip", {0, 5});
+    auto clouds = cloud->addComponent<game::CloudsController>();
+    clouds->startPosition = marker("Cloud Start", {-1, 5});
+    clouds->finishPosition = marker("Cloud Finish", {0.5f, 5});
+    auto leaf = marker("Leaf", {0, 5});
+    auto leaves = leaf->addComponent<game::HumanLeaves>();
+    leaves->startPosition = marker("Leaf Start", {0, 6});
+    leaves->finishPosition = marker("Leaf Finish", {0, 4.5f});
+    auto body = marker("Background Body", {0, 8});
+    body->addComponent<engine::RigidBody2D>()->setVelocity({3, -1});
+    body->addComponent<game::BackgroundElements>();
+    frames(1);
+    seconds(0.9); // 0.5 per second: still short of the finish line
+    EXPECT_NEAR(cloud->position().x, 0.45f, 0.01f);
+    EXPECT_NEAR(leaf->position().y, 4.55f, 0.01f);
+    frames(10); // 1.0 s: the frame that passes the line jumps back to the start
+    EXPECT_NEAR(cloud->position().x, -1, 0.01f);
+    EXPECT_NEAR(leaf->position().y, 6, 0.01f);
+    const engine::Vec2 v = body->getComponent<engine::RigidBody2D>()->velocity();
+    EXPECT_FLOAT_EQ(v.x, 0.2f);
+    EXPECT_LT(v.y, -1); // only the horizontal speed is set; gravity goes on
+}
+
+TEST_F(MechanismTest, TheTutorialClipsPanelOpensAndClosesWithItsSounds) {
+    auto holder = world().createObject("Tutorial Videos");
+    auto panel = world().createObject("Clip Panel");
+    panel->setActive(false);
+    auto videos = holder->addComponent<game::TutorialVideosController>();
+    videos->panelToOpen = panel;
+    frames(1);
+    videos->openSwordOfStars(); // no clip player: the panel still opens
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(uiSound(1).playCount(), 1);
+    EXPECT_EQ(uiSound(0).playCount(), 0);
+    videos->closePanel();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(uiSound(0).playCount(), 1);
 }
 
 class EffectLifeTest : public LevelFixture, public ::testing::WithParamInterface<std::pair<const char*, float>> {};
