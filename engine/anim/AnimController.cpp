@@ -243,8 +243,9 @@ private:
         if (j.contains("canTransitionToSelf")) {
             if (!j["canTransitionToSelf"].is_boolean())
                 return fail(where, "\"canTransitionToSelf\" must be true or false");
-            if (t.from >= 0)
-                return fail(where, "\"canTransitionToSelf\" applies to \"Any State\" transitions only");
+            if (t.from >= 0 && t.from != t.to)
+                return fail(where, "\"canTransitionToSelf\" applies to \"Any State\" transitions and those from a "
+                                   "state into itself only");
             t.canTransitionToSelf = j["canTransitionToSelf"].get<bool>();
         }
         if (t.conditions.empty() && !t.exitTime) return fail(where, "needs conditions, an exit time or both");

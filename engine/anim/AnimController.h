@@ -35,8 +35,9 @@ namespace engine {
 // Transitions: "from" a state or "Any State"; "to" a state; "conditions" all of which must hold:
 // "if" / "ifNot" on bools and triggers, "greater" / "less" / "equals" / "notEqual" with a "value" on ints
 // and floats; "exitTime" (normalised clip time, 1 = the clip's end) that must have been reached as well;
-// "priority" (higher is tested first; ties in file order); "canTransitionToSelf" (Any State only, default
-// false). A transition needs conditions, an exit time or both.
+// "priority" (higher is tested first; ties in file order); "canTransitionToSelf" (default false; on Any State
+// transitions and those from a state into itself: entering the current state restarts it). A transition needs
+// conditions, an exit time or both.
 class AnimController {
 public:
     enum class ParamType { Trigger, Bool, Float, Int };

@@ -252,6 +252,7 @@ void Animator::step(float dt) {
     for (const auto& c : tr.conditions)
         if (c.op == Op::If && ctrl_->parameters()[static_cast<size_t>(c.param)].type == ParamType::Trigger)
             values_[static_cast<size_t>(c.param)].b = false;
+    if (tr.to == state_ && !tr.canTransitionToSelf) return; // a looping walk must not restart every frame
     enter(tr.to);
 }
 

@@ -35,7 +35,9 @@ template <> struct Codec<AnimParameterValues> {
 //   object that has it, enabled or not; a looping clip fires its events again on every pass.
 // - Transitions are tested in the order of the controller (priority, then file order); the first whose
 //   conditions and exit time hold is taken, one per step at most. An Any State transition into the current
-//   state is skipped (its trigger stays set) unless it allows canTransitionToSelf.
+//   state is skipped (its trigger stays set) unless it allows canTransitionToSelf. A transition from a state
+//   into itself is taken (its triggers are used up) but goes on playing the clip unless it allows
+//   canTransitionToSelf, which restarts it.
 // - A trigger stays set until a transition that tests it with "if" is taken.
 // - Disabled (or on an inactive object) it holds its state and time, fires nothing, keeps its parameters
 //   (which code may still set), and goes on from there when enabled again.

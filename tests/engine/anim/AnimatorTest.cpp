@@ -90,6 +90,29 @@ TEST_F(AnimatorTest, AnyStateTransitionIntoTheCurrentStateDoesNotRestartIt) {
     EXPECT_FALSE(a->getBool("flash"));
 }
 
+TEST_F(AnimatorTest, AStateIntoItselfUsesItsTriggerButRestartsOnlyWhenAllowed) {
+    // A walk whose trigger is set every frame keeps walking through its clip.
+    auto a = make("walker");
+    for (int i = 0; i < 8; ++i) {
+        a->setTrigger("walk");
+        step();
+    }
+    EXPECT_TRUE(a->isInState("Walk"));
+    EXPECT_FLOAT_EQ(a->normalizedTime(), 0.25f);
+    EXPECT_FALSE(a->getBool("walk"));
+    EXPECT_EQ(counter->count("note(step)"), 1);
+
+    // A hurt that allows it starts over on a second blow.
+    a->setTrigger("hurt");
+    step(9);
+    ASSERT_TRUE(a->isInState("Hurt"));
+    EXPECT_FLOAT_EQ(a->normalizedTime(), 0.25f);
+    a->setTrigger("hurt");
+    step();
+    EXPECT_FLOAT_EQ(a->normalizedTime(), 0.0f);
+    EXPECT_EQ(counter->count("note(hurt)"), 2);
+}
+
 TEST_F(AnimatorTest, ExitTimeTransitionsWaitForTheClip) {
     // A plain "when the clip ends": the 0.5 s attack runs 32 frames.
     auto a = make("hero");
