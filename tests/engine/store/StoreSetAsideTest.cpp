@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 using engine::Store;
@@ -25,6 +26,8 @@ struct ForeignCase {
     std::function<void(const std::string& path)> make;
     std::string reason; // as it appears in the report
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreSetAside : public ::testing::TestWithParam<ForeignCase> {};
 

@@ -39,6 +39,8 @@ struct LockCase {
     const char* point;
     Shown expected;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class MapLockTest : public MapTest, public ::testing::WithParamInterface<LockCase> {};
 
@@ -117,6 +119,8 @@ struct CurrentLevelCase {
     const char* saved; // nullptr: no key
     const char* expectedPoint;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const CurrentLevelCase& c, std::ostream* os) { *os << c.name; }
 
 class MapCurrentLevelTest : public MapTest, public ::testing::WithParamInterface<CurrentLevelCase> {};
 

@@ -45,6 +45,8 @@ struct NavCase {
     double wait;
     const char* to;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const NavCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuNavigationTableTest : public MenuNavigationTest, public ::testing::WithParamInterface<NavCase> {};
 

@@ -30,6 +30,8 @@ struct PriceCase {
     const char* total;
     int price;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
 
 class StorePriceTest : public StoreTest, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -142,6 +144,8 @@ struct PackCase {
     const char* button;
     int gold, soul;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const PackCase& c, std::ostream* os) { *os << c.name; }
 
 class ExchangeTest : public StoreTest, public ::testing::WithParamInterface<PackCase> {};
 

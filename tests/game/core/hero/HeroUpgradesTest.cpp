@@ -17,6 +17,8 @@ struct UpgradeCase {
     std::array<int, 3> damages;
     std::array<bool, 3> stabs;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
 void shopDamages(int a, int b, int c) {
     Saves::setInt(K::attackDamage[0], a);
@@ -69,6 +71,8 @@ struct HealthCase {
     float ultimateLength, ultimateCooldown;
     bool speedUpgrade;
 };
+// Names the case in the test list instead of dumping its bytes.
+void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
 
 const HealthCase kHealthCases[] = {
     {"NewGame", [] {}, 10, 10, 100, false},
