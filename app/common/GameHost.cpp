@@ -41,6 +41,11 @@ bool GameHost::start(std::string& error) {
         store_ = Store::openInMemory();
     } else {
         const std::string dir = options_.dataDir.empty() ? Store::defaultDirectory() : options_.dataDir;
+        // Without any home the store would land in the file system's root.
+        if (dir.empty()) {
+            error = "no folder for the store: HOME is not set; give --data-dir or BRANNOK_DATA_DIR";
+            return false;
+        }
         store_ = Store::open(dir + "/" + Store::fileName(), &storeReport_);
         if (!store_) {
             error = storeReport_.empty() ? "the store cannot be opened in " + dir : storeReport_;

@@ -29,6 +29,8 @@ void Object::setActive(bool on) {
 
 void Object::setParent(Object* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
+    // A destroyed object stays out of the world, and nothing joins one.
+    if (!inWorld_ || (newParent && !newParent->inWorld_)) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) return; // would make a cycle
     const Mat3 world = worldMatrix();
@@ -120,7 +122,9 @@ Handle<Behaviour> Object::attach(std::unique_ptr<Behaviour> b) {
     Behaviour* raw = b.get();
     raw->owner_ = this;
     components_.push_back(std::move(b));
-    world_->componentAdded(*raw);
+    // On a destroyed object the behaviour is born removed: the frame's lists must never hold it.
+    if (inWorld_) world_->componentAdded(*raw);
+    else raw->removed_ = true;
     return Handle<Behaviour>(std::shared_ptr<Behaviour>(shared_from_this(), raw));
 }
 

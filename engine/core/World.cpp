@@ -50,7 +50,8 @@ void World::Batch::cancel() {
     for (auto& r : roots_)
         if (r->inWorld_) w_.removeObject(*r);
     roots_.clear();
-    w_.compact();
+    // No compact here: a build can fail mid-frame (a template instantiated from a sequence or an update)
+    // while the frame walks its lists; the removed objects wait in the graveyard for the frame's end.
 }
 
 void World::Batch::commit() {

@@ -78,3 +78,10 @@ TEST(SimRunner, HelpListsTheOptions) {
     for (const char* opt : {"--scene", "--data-dir", "--seed", "--dt", "--frames", "--seconds", "--set", "--input", "--dump", "--screenshot"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
+
+TEST(SimRunner, NoHomeAndNoDataDirIsAnErrorNotAStoreInTheRoot) {
+    auto r = runProgram(kSim, {"--content", kFixture, "--frames", "1"}, {},
+                        {"HOME", "XDG_DATA_HOME", "BRANNOK_DATA_DIR"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("no folder for the store"), std::string::npos) << r.err;
+}

@@ -178,3 +178,37 @@ TEST_F(LoaderTest, TemplateRefusesSceneAbsolutePaths) {
     EXPECT_NE(err.find("templates refer to their own objects"), std::string::npos) << err;
     EXPECT_NE(err.find("templates/bad.json (used by"), std::string::npos) << err;
 }
+
+namespace {
+Routine finishNextFrame() { co_await nextFrame(); }
+Routine spawnNextFrame(World& w, Prefab p, Handle<Object>& out) {
+    co_await nextFrame();
+    out = w.instantiate(p, {0, 0});
+}
+Routine countFrames(int& n) {
+    for (;;) {
+        co_await nextFrame();
+        ++n;
+    }
+}
+} // namespace
+
+// A template that fails to build mid-frame must not disturb the sequences and behaviours running around it.
+TEST_F(LoaderTest, ATemplateThatFailsToBuildInsideASequenceLeavesTheOthersRunning) {
+    dir.write("templates/broken.json", R"({"name": "Broken", "components": [{"type": "Gadget", "sped": 1}]})");
+    std::string err;
+    Prefab broken = lib->prefab("broken", err);
+    ASSERT_FALSE(broken.empty()) << err;
+    auto host = world().createObject("host");
+    auto g = host->addComponent<Gadget>();
+    Handle<Object> spawned;
+    int counted = 0;
+    g->startRoutine(finishNextFrame());
+    g->startRoutine(spawnNextFrame(world(), broken, spawned));
+    g->startRoutine(countFrames(counted));
+    frames(3);
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(counted, 3) << "the sequence after the failed build resumes every frame";
+    EXPECT_EQ(world().routineCount(), 1u);
+    ASSERT_EQ(world().roots().size(), 1u);
+}

@@ -80,3 +80,30 @@ TEST_F(HandleTest, ComponentHandleKeepsItsObjectReadable) {
     EXPECT_EQ(p->gameObject().name, "holder");
     EXPECT_FALSE(Handle<Probe>().alive());
 }
+
+// Code holding a handle to a destroyed object may still reach it through ->; nothing it does there may bring
+// the object, or a behaviour added to it, back into the frame.
+TEST_F(HandleTest, ADestroyedObjectStaysOutOfTheWorld) {
+    auto keeper = world().createObject("keeper");
+    auto gone = world().createObject("gone");
+    world().destroy(*gone);
+    frames(1);
+    ASSERT_FALSE(gone.alive());
+    Probe::journal().clear();
+
+    auto late = gone->addComponent<Probe>();
+    late->label = "late";
+    gone->setParent(keeper.get());
+    keeper->setParent(gone.get());
+    frames(2);
+    EXPECT_FALSE(late.alive());
+    EXPECT_TRUE(Probe::journal().empty()) << "no hook runs on a behaviour added to a dead object";
+    EXPECT_TRUE(keeper->children().empty());
+    EXPECT_EQ(keeper->parent(), nullptr);
+    ASSERT_EQ(world().roots().size(), 1u);
+    EXPECT_EQ(world().roots()[0].get(), keeper.get());
+
+    gone.reset();
+    late.reset();
+    frames(1); // the dead object is freed now; the frame must not reach its behaviour
+}
