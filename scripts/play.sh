@@ -2,8 +2,8 @@
 # Starts the windowed game; without a display it says so and runs the headless runner on the default scene.
 set -u
 cd "$(dirname "$0")/.."
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && ./build/brannok "$@"; then
-  exit 0
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/brannok "$@"
 fi
-echo "Starting the headless runner on the default scene instead (brannok-sim --seconds 2 --dump -)."
+echo "No display: starting the headless runner on the main menu instead (brannok-sim --seconds 2 --dump -)."
 exec ./build/brannok-sim --seconds 2 --dump - "$@"
