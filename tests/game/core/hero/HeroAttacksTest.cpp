@@ -79,6 +79,30 @@ TEST_F(HeroAttacksTest, TheSwordOfStarsButtonAndItsPadActionWorkOnlyInTheWindow)
     EXPECT_EQ(heroState(), "Brannok_Attack_3");
 }
 
+// The pause gates the pad's Sword of Stars and Invincible too, even with both buttons ready.
+TEST_F(HeroAttacksTest, WhilePausedThePadsSwordOfStarsAndInvincibleDoNothing) {
+    input("pad connect");
+    frames(1);
+    hero().attack1Button();
+    seconds(0.5);
+    hero().attack2Button();
+    seconds(0.95);
+    ASSERT_TRUE(shown("Sword of Stars Button"));
+    ASSERT_TRUE(button("Invincible Button").interactable);
+
+    game::MenuButtons::isPaused = true;
+    pad("buttonEast");
+    pad("rightShoulder");
+    EXPECT_NE(heroState(), "Brannok_Attack_3");
+    EXPECT_FALSE(health().ultimateCheck);
+    EXPECT_TRUE(button("Invincible Button").interactable) << "no cooldown started";
+
+    game::MenuButtons::isPaused = false;
+    frames(3);
+    EXPECT_NE(heroState(), "Brannok_Attack_3") << "nothing was queued for the resume";
+    EXPECT_FALSE(health().ultimateCheck);
+}
+
 TEST_F(HeroAttacksTest, ButtonCooldowns) {
     hero().attack1Button();
     hero().attack2Button();
