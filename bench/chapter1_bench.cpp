@@ -34,7 +34,8 @@ bool startLevel(app::GameHost& host, const std::string& scene, benchmark::State&
 void BM_Chapter1Level(benchmark::State& state, const std::string& scene) {
     app::GameHost host(memoryOnly());
     if (!startLevel(host, scene, state)) return;
-    for (auto _ : state) host.frame(kFrame);
+    for (auto _ : state)
+        host.frame(kFrame);
     state.counters["objects"] = [&] {
         int n = 0;
         host.world().forEachObject([&](engine::Object&) { ++n; });

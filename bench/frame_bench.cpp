@@ -10,7 +10,7 @@ namespace {
 
 class Ticker : public engine::Behaviour {
     ENGINE_BEHAVIOUR(Ticker, engine::Behaviour)
-public:
+  public:
     float phase = 0;
     int waits = 0;
     void start() override { startRoutine(pulse()); }
@@ -29,9 +29,11 @@ ENGINE_REGISTER(Ticker)
 static void BM_FrameWithBehavioursAndRoutines(benchmark::State& state) {
     engine::Time::reset();
     engine::Engine e;
-    for (int i = 0; i < state.range(0); ++i) e.world().createObject("ticker")->addComponent<Ticker>();
+    for (int i = 0; i < state.range(0); ++i)
+        e.world().createObject("ticker")->addComponent<Ticker>();
     e.frame(1.0 / 60);
-    for (auto _ : state) e.frame(1.0 / 60);
+    for (auto _ : state)
+        e.frame(1.0 / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["routines"] = static_cast<double>(e.world().routineCount());
 }

@@ -23,7 +23,7 @@ namespace {
 
 class ContactCounter : public engine::Behaviour {
     ENGINE_BEHAVIOUR(ContactCounter, engine::Behaviour)
-public:
+  public:
     static inline long calls = 0;
     void onCollisionEnter2D(engine::Collision2D&) override { ++calls; }
     void onCollisionStay2D(engine::Collision2D&) override { ++calls; }

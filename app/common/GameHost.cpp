@@ -2,18 +2,18 @@
 
 #include <cctype>
 
+#include "engine/anim/AnimInstall.h"
+#include "engine/audio/AudioInstall.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
-#include "engine/anim/AnimInstall.h"
-#include "engine/audio/AudioInstall.h"
 #include "engine/input/InputInstall.h"
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/render/RenderInstall.h"
 #include "engine/services/ServicesInstall.h"
+#include "engine/store/Store.h"
 #include "engine/ui/UiInstall.h"
 
 namespace app {
@@ -32,7 +32,8 @@ bool GameHost::start(std::string& error) {
     Random::seed(options_.seed);
     engine_ = std::make_unique<Engine>();
 
-    content_ = std::make_shared<ContentLibrary>(options_.contentDir.empty() ? ContentLibrary::defaultRoot() : options_.contentDir);
+    content_ = std::make_shared<ContentLibrary>(options_.contentDir.empty() ? ContentLibrary::defaultRoot()
+                                                                            : options_.contentDir);
     if (!content_->open(error)) return false;
     engine_->provide(content_);
     engine_->scenes().setSource(content_.get());
@@ -74,8 +75,8 @@ bool GameHost::start(std::string& error) {
 }
 
 bool GameHost::loadScene(const std::string& nameOrIndex, std::string& error) {
-    const bool numeric = !nameOrIndex.empty() &&
-                         std::all_of(nameOrIndex.begin(), nameOrIndex.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool numeric = !nameOrIndex.empty() && std::all_of(nameOrIndex.begin(), nameOrIndex.end(),
+                                                             [](unsigned char c) { return std::isdigit(c); });
     if (numeric && nameOrIndex.size() < 6) return engine_->scenes().loadNow(std::stoi(nameOrIndex), error);
     if (content_->buildIndexOf(nameOrIndex) < 0) {
         error = "no scene \"" + nameOrIndex + "\" in the build list";
@@ -92,30 +93,45 @@ bool GameHost::loadSceneFile(const std::string& path, std::string& error) {
 }
 
 void GameHost::runFrames(int n, double realDelta) {
-    for (int i = 0; i < n && !engine_->failed() && !engine_->quitRequested(); ++i) engine_->frame(realDelta);
+    for (int i = 0; i < n && !engine_->failed() && !engine_->quitRequested(); ++i)
+        engine_->frame(realDelta);
 }
 
 Json GameHost::dump() const {
     Json j = Json::object();
-    j["scene"] = {{"name", engine_->scenes().activeSceneName()}, {"index", engine_->scenes().activeSceneIndex()}};
+    j["scene"] = {{"name", engine_->scenes().activeSceneName()},
+                  {"index", engine_->scenes().activeSceneIndex()}};
     j["frame"] = Time::frameCount();
-    j["time"] = {{"real", Time::unscaledClock()}, {"scaled", Time::scaledClock()}, {"timeScale", jsonFloat(Time::timeScale())}};
+    j["time"] = {{"real", Time::unscaledClock()},
+                 {"scaled", Time::scaledClock()},
+                 {"timeScale", jsonFloat(Time::timeScale())}};
     j["objects"] = dumpObjects(engine_->world());
     Json store = Json::object();
     for (const auto& e : store_->entries()) {
         Json v;
         switch (e.type) {
-        case StoreType::Bool: v = {{"type", "bool"}, {"value", e.b}}; break;
-        case StoreType::Int: v = {{"type", "int"}, {"value", e.i}}; break;
-        case StoreType::Float: v = {{"type", "float"}, {"value", jsonFloat(e.f)}}; break;
-        case StoreType::String: v = {{"type", "string"}, {"value", e.s}}; break;
-        case StoreType::Vec2: v = {{"type", "vec2"}, {"value", Json::array({jsonFloat(e.v.x), jsonFloat(e.v.y)})}}; break;
+        case StoreType::Bool:
+            v = {{"type", "bool"}, {"value", e.b}};
+            break;
+        case StoreType::Int:
+            v = {{"type", "int"}, {"value", e.i}};
+            break;
+        case StoreType::Float:
+            v = {{"type", "float"}, {"value", jsonFloat(e.f)}};
+            break;
+        case StoreType::String:
+            v = {{"type", "string"}, {"value", e.s}};
+            break;
+        case StoreType::Vec2:
+            v = {{"type", "vec2"}, {"value", Json::array({jsonFloat(e.v.x), jsonFloat(e.v.y)})}};
+            break;
         }
         store[e.key] = v;
     }
     j["store"] = std::move(store);
     j["sounds"] = Json::object();
-    for (const auto& s : engine_->systems()) s->dump(j);
+    for (const auto& s : engine_->systems())
+        s->dump(j);
     j["log"] = Log::lines();
     return j;
 }
@@ -124,8 +140,12 @@ Json GameHost::dump() const {
 
 namespace app {
 
-void GameHost::setInputScript(std::vector<engine::InputEvent> events) { engine::setInputScript(*engine_, std::move(events)); }
+void GameHost::setInputScript(std::vector<engine::InputEvent> events) {
+    engine::setInputScript(*engine_, std::move(events));
+}
 
-bool GameHost::screenshot(const std::string& path, std::string& error) { return engine::writeScreenshot(*engine_, path, error); }
+bool GameHost::screenshot(const std::string& path, std::string& error) {
+    return engine::writeScreenshot(*engine_, path, error);
+}
 
 } // namespace app

@@ -17,17 +17,17 @@ class Store;
 namespace app {
 
 struct HostOptions {
-    std::string contentDir;      // empty: the default content folder
-    std::string dataDir;         // empty: the user's data directory
-    bool memoryStore = false;    // tests that need no file
+    std::string contentDir;   // empty: the default content folder
+    std::string dataDir;      // empty: the user's data directory
+    bool memoryStore = false; // tests that need no file
     uint64_t seed = 1;
-    bool window = false;         // the windowed game; otherwise headless with silent audio
+    bool window = false; // the windowed game; otherwise headless with silent audio
 };
 
 // The composition root shared by both programs and the tests: the engine with every subsystem, the
 // content library and the store.
 class GameHost {
-public:
+  public:
     explicit GameHost(HostOptions options);
     ~GameHost();
 
@@ -51,7 +51,7 @@ public:
     // Draws the current frame with the software renderer and writes it as a PNG.
     bool screenshot(const std::string& path, std::string& error);
 
-private:
+  private:
     HostOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::ContentLibrary> content_;

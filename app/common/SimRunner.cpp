@@ -23,7 +23,8 @@ int runSim(const SimOptions& o) {
     engine::Log::setEcho(o.verbose);
     std::vector<engine::InputEvent> events;
     std::string error;
-    if (!o.inputScript.empty() && !engine::InputScript::load(o.inputScript, events, error)) return failWith(error);
+    if (!o.inputScript.empty() && !engine::InputScript::load(o.inputScript, events, error))
+        return failWith(error);
 
     GameHost host(o.host);
     if (!host.start(error)) return failWith(error);

@@ -33,7 +33,10 @@ bool applyStoreAssignment(engine::Store& store, const std::string& text, std::st
             const std::string t = type;
             if (key.empty()) break;
             if (t == "bool") {
-                if (value != "true" && value != "false") { error = "--set " + text + ": a bool is true or false"; return false; }
+                if (value != "true" && value != "false") {
+                    error = "--set " + text + ": a bool is true or false";
+                    return false;
+                }
                 store.setBool(key, value == "true");
             } else if (t == "int") {
                 char* end = nullptr;
@@ -46,14 +49,18 @@ bool applyStoreAssignment(engine::Store& store, const std::string& text, std::st
                 store.setInt(key, static_cast<int>(v));
             } else if (t == "float") {
                 float f;
-                if (!toFloat(value, f)) { error = "--set " + text + ": not a number"; return false; }
+                if (!toFloat(value, f)) {
+                    error = "--set " + text + ": not a number";
+                    return false;
+                }
                 store.setFloat(key, f);
             } else if (t == "string") {
                 store.setString(key, value);
             } else {
                 const auto comma = value.find(',');
                 float x, y;
-                if (comma == std::string::npos || !toFloat(value.substr(0, comma), x) || !toFloat(value.substr(comma + 1), y)) {
+                if (comma == std::string::npos || !toFloat(value.substr(0, comma), x) ||
+                    !toFloat(value.substr(comma + 1), y)) {
                     error = "--set " + text + ": a vec2 is x,y";
                     return false;
                 }

@@ -30,7 +30,8 @@ bool hasValue(const char* name) {
 bool openDisplay(std::string& error) {
     const bool x11 = hasValue("DISPLAY"), wayland = hasValue("WAYLAND_DISPLAY");
     if (!x11 && !wayland) {
-        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); brannok-sim runs the game without one";
+        error =
+            "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); brannok-sim runs the game without one";
         return false;
     }
     if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"brannok: the game in a window"};
     cli.add_option("--scene", scene, "scene name or build index (default: build index 0)");
     cli.add_option("--content", options.contentDir, "content folder (default: the game's content/)");
-    cli.add_option("--data-dir", options.dataDir, "folder of the store (default: $BRANNOK_DATA_DIR, else the user's data folder)");
+    cli.add_option("--data-dir", options.dataDir,
+                   "folder of the store (default: $BRANNOK_DATA_DIR, else the user's data folder)");
     cli.add_option("--seed", options.seed, "random seed (default 1)");
     cli.add_flag("--fullscreen", fullscreen, "start in full screen (F11 or Alt+Enter toggles it)");
     try {

@@ -60,7 +60,7 @@ int AnimController::stateIndex(std::string_view name) const {
 
 // Reads one file; the first fault wins and names the entry it was found in.
 class AnimController::Parser {
-public:
+  public:
     Parser(AnimController& c, std::string& error) : c_(c), error_(error) {}
 
     bool run(const Json& doc) {
@@ -86,7 +86,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool fail(const std::string& where, const std::string& message) {
         error_ = c_.file_ + ": " + (where.empty() ? "" : where + ": ") + message;
         return false;
@@ -244,8 +244,9 @@ private:
             if (!j["canTransitionToSelf"].is_boolean())
                 return fail(where, "\"canTransitionToSelf\" must be true or false");
             if (t.from >= 0 && t.from != t.to)
-                return fail(where, "\"canTransitionToSelf\" applies to \"Any State\" transitions and those from a "
-                                   "state into itself only");
+                return fail(where,
+                            "\"canTransitionToSelf\" applies to \"Any State\" transitions and those from a "
+                            "state into itself only");
             t.canTransitionToSelf = j["canTransitionToSelf"].get<bool>();
         }
         if (t.conditions.empty() && !t.exitTime) return fail(where, "needs conditions, an exit time or both");

@@ -39,7 +39,7 @@ namespace engine {
 // transitions and those from a state into itself: entering the current state restarts it). A transition needs
 // conditions, an exit time or both.
 class AnimController {
-public:
+  public:
     enum class ParamType { Trigger, Bool, Float, Int };
     enum class Op { If, IfNot, Greater, Less, Equals, NotEqual };
 
@@ -98,7 +98,7 @@ public:
     static std::string secondsText(float seconds);
     int stateIndex(std::string_view name) const;
 
-private:
+  private:
     class Parser;
     std::string file_;
     int entry_ = 0;

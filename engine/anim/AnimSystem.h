@@ -17,7 +17,7 @@ class SpriteRenderer;
 // Advances the animators (frame phase 6) and keeps the lists the renderer draws from.
 // Animators and sprite renderers join when they are created (awake); removed ones drop out by themselves.
 class AnimSystem : public System {
-public:
+  public:
     // The anim system of the running engine, or nullptr.
     static AnimSystem* find();
 
@@ -53,7 +53,7 @@ public:
     void add(Animator& a);
     void add(SpriteRenderer& s);
 
-private:
+  private:
     struct Loaded {
         std::shared_ptr<const AnimController> controller;
         std::string error;

@@ -45,7 +45,7 @@ template <> struct Codec<AnimParameterValues> {
 //   logs one warning per name.
 class Animator : public Behaviour {
     ENGINE_BEHAVIOUR(Animator, Behaviour)
-public:
+  public:
     std::string controller; // file name under content/controllers/, without ".json"
     float speed = 1;        // clip speed; below 0 counts as 0
 
@@ -80,7 +80,7 @@ public:
 
     static void reflect(Reflector<Animator>& r);
 
-private:
+  private:
     using ParamType = AnimController::ParamType;
     struct Value {
         bool b = false; // bools and triggers

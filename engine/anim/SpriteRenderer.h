@@ -14,7 +14,7 @@ namespace engine {
 // sortingOrder, then creation order; earlier is drawn first (further back).
 class SpriteRenderer : public Behaviour {
     ENGINE_BEHAVIOUR(SpriteRenderer, Behaviour)
-public:
+  public:
     std::string sprite;
     Color color;        // tint, alpha included
     bool flipX = false; // mirrors the sprite only, not the object's children
@@ -34,7 +34,7 @@ public:
 
     static void reflect(Reflector<SpriteRenderer>& r);
 
-private:
+  private:
     std::string sortingLayer_ = "Default";
     int layerIndex_ = 0;
 };

@@ -4,7 +4,7 @@ namespace engine {
 
 // Where the mixer's output goes: the sound device, or nowhere (tests and the runner).
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
     // True when the backend keeps time itself (a device pulling samples in real time).

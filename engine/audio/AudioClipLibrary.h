@@ -12,7 +12,7 @@ namespace engine {
 // The sound clips of content/audio: the entries of clips.json, synthesised on first use, and WAV files
 // named <clip>.wav, which replace an entry of the same name. Each clip is made once and cached.
 class AudioClipLibrary {
-public:
+  public:
     // An empty directory means no clips at all.
     explicit AudioClipLibrary(std::string directory = {});
 
@@ -28,7 +28,7 @@ public:
     // The names of clips.json, in file order.
     std::vector<std::string> entryNames() const { return order_; }
 
-private:
+  private:
     std::string dir_;
     std::map<std::string, AudioClipSettings, std::less<>> entries_;
     std::vector<std::string> order_;

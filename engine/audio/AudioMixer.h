@@ -12,7 +12,7 @@ namespace engine {
 // loop. A voice ends at its clip's end unless it loops. Output is stereo float at AudioClip::kRate.
 // The game thread issues commands while the audio device's thread renders: one lock guards the voices.
 class AudioMixer {
-public:
+  public:
     using VoiceId = uint64_t;
     static constexpr float kMaxPitch = 3;
 
@@ -34,7 +34,7 @@ public:
     // where render() would.
     void advance(int64_t frames);
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         double pos = 0;

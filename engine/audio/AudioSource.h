@@ -11,7 +11,7 @@ namespace engine {
 // ignores play().
 class AudioSource : public Behaviour {
     ENGINE_BEHAVIOUR(AudioSource, Behaviour)
-public:
+  public:
     AudioSource();
 
     AudioClipName clip;
@@ -37,7 +37,7 @@ public:
 
     static void reflect(Reflector<AudioSource>& r);
 
-private:
+  private:
     uint64_t voiceId_;
     int playCount_ = 0;
 };

@@ -9,7 +9,7 @@ namespace engine {
 // Turns a clip's numbers into mono samples at the mixer's rate. The same settings always give the same
 // samples.
 class AudioSynth {
-public:
+  public:
     static AudioClip render(const std::string& name, const AudioClipSettings& settings);
 };
 

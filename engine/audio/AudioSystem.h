@@ -17,7 +17,7 @@ namespace engine {
 // Owns the clips, the mixer and where its output goes (the SDL2 device, or the silent backend that still
 // keeps time and records what played). Sound lists addressed by index are registered by name for the dump.
 class AudioSystem : public System {
-public:
+  public:
     // What a source played, recorded by the silent backend for tests.
     struct Played {
         uint64_t frame;
@@ -59,7 +59,7 @@ public:
     void refresh(AudioSource& s);
     bool playing(const AudioSource& s) const { return mixer_.playing(s.voiceId()); }
 
-private:
+  private:
     AudioClipLibrary clips_;
     AudioMixer mixer_;
     std::unique_ptr<AudioBackend> backend_; // after the mixer: a device stops pulling before the mixer goes

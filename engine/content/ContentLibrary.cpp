@@ -83,8 +83,12 @@ std::string ContentLibrary::sceneNameAt(int index) const {
     return index >= 0 && index < sceneCount() ? build_[static_cast<size_t>(index)] : std::string();
 }
 
-std::string ContentLibrary::scenePath(const std::string& name) const { return root_ + "/scenes/" + name + ".json"; }
-std::string ContentLibrary::templatePath(const std::string& name) const { return root_ + "/templates/" + name + ".json"; }
+std::string ContentLibrary::scenePath(const std::string& name) const {
+    return root_ + "/scenes/" + name + ".json";
+}
+std::string ContentLibrary::templatePath(const std::string& name) const {
+    return root_ + "/templates/" + name + ".json";
+}
 
 bool ContentLibrary::loadScene(const std::string& name, World& world, std::string& error) {
     return loadSceneFile(scenePath(name), world, error);

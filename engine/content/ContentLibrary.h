@@ -16,7 +16,7 @@ class World;
 // The data under content/: the build list, scenes, templates and layer names.
 // Every file is outside input: a fault is reported with the file, the object path and the field.
 class ContentLibrary : public SceneSource, public std::enable_shared_from_this<ContentLibrary> {
-public:
+  public:
     explicit ContentLibrary(std::string root);
     static std::string defaultRoot(); // $BRANNOK_CONTENT_DIR, else the source tree's content/
 
@@ -40,7 +40,7 @@ public:
 
     static std::optional<Json> readJson(const std::string& path, std::string& error);
 
-private:
+  private:
     std::string root_;
     std::vector<std::string> build_;
     std::map<std::string, Json, std::less<>> templates_;

@@ -14,7 +14,9 @@ namespace {
 constexpr size_t kMaxErrors = 20;
 constexpr int kMaxTemplateDepth = 16;
 
-bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool startsWith(const std::string& s, const char* p) {
+    return s.rfind(p, 0) == 0;
+}
 } // namespace
 
 SceneBuilder::SceneBuilder(ContentLibrary& lib, World& world, std::string file)
@@ -24,7 +26,8 @@ SceneBuilder::SceneBuilder(ContentLibrary& lib, World& world, std::string file)
 
 std::string SceneBuilder::location() const {
     std::string where = scopes_.back().file;
-    for (size_t i = scopes_.size() - 1; i > 0; --i) where += " (used by " + scopes_[i - 1].file + ")";
+    for (size_t i = scopes_.size() - 1; i > 0; --i)
+        where += " (used by " + scopes_[i - 1].file + ")";
     if (current_) where += ": object \"" + current_->path() + "\"";
     if (!component_.empty()) where += ": " + component_;
     if (!field_.empty()) where += ": field \"" + field_ + "\"";
@@ -90,20 +93,23 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         current_ = o;
         applyProps(*o, j, false);
     } else {
-        std::string name = j.value("name", Json("Object")).is_string() ? j.value("name", std::string("Object")) : "Object";
+        std::string name =
+            j.value("name", Json("Object")).is_string() ? j.value("name", std::string("Object")) : "Object";
         o = world_.createUnderConstruction(name, parent).get();
         current_ = o;
         applyProps(*o, j, true);
     }
     if (!parent) batch_.add(*o);
-    static const char* known[] = {"name", "template", "active", "tag", "layer", "position", "rotation", "scale",
-                                  "components", "children", "set", "comment", "boxes"};
+    static const char* known[] = {"name",  "template",   "active",   "tag", "layer",   "position", "rotation",
+                                  "scale", "components", "children", "set", "comment", "boxes"};
     for (const auto& [k, v] : j.items())
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
+        if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) ==
+            std::end(known))
             fail("unknown key \"" + k + "\"");
     if (j.contains("components")) addComponents(*o, j["components"]);
     if (j.contains("children")) {
-        if (!j["children"].is_array()) fail("\"children\" must be a list");
+        if (!j["children"].is_array())
+            fail("\"children\" must be a list");
         else
             for (const auto& c : j["children"]) {
                 buildObject(c, o);
@@ -123,7 +129,8 @@ Object* SceneBuilder::buildBoxes(const Json& j, Object* parent) {
         fail("\"boxes\" must be a list of [x0, y0, x1, y1]");
         return nullptr;
     }
-    if (j.contains("position") || j.contains("scale")) fail("\"boxes\" sets position and scale; give neither");
+    if (j.contains("position") || j.contains("scale"))
+        fail("\"boxes\" sets position and scale; give neither");
     Object* last = nullptr;
     for (const auto& b : boxes) {
         const bool ok = b.is_array() && b.size() == 4 &&
@@ -132,7 +139,8 @@ Object* SceneBuilder::buildBoxes(const Json& j, Object* parent) {
             fail("a box must be [x0, y0, x1, y1], got " + b.dump());
             continue;
         }
-        const float x0 = b[0].get<float>(), y0 = b[1].get<float>(), x1 = b[2].get<float>(), y1 = b[3].get<float>();
+        const float x0 = b[0].get<float>(), y0 = b[1].get<float>(), x1 = b[2].get<float>(),
+                    y1 = b[3].get<float>();
         Json one = j;
         one.erase("boxes");
         one["position"] = Json::array({(x0 + x1) / 2, (y0 + y1) / 2});
@@ -175,21 +183,29 @@ void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
         if (j.contains(key)) fn(j[key]);
     };
     take("name", [&](const Json& v) {
-        if (v.is_string() && !v.get<std::string>().empty()) o.name = v.get<std::string>();
-        else fail("\"name\" must be a non-empty string");
+        if (v.is_string() && !v.get<std::string>().empty())
+            o.name = v.get<std::string>();
+        else
+            fail("\"name\" must be a non-empty string");
     });
     take("active", [&](const Json& v) {
-        if (v.is_boolean()) o.setActive(v.get<bool>());
-        else fail("\"active\" must be true or false");
+        if (v.is_boolean())
+            o.setActive(v.get<bool>());
+        else
+            fail("\"active\" must be true or false");
     });
     take("tag", [&](const Json& v) {
-        if (v.is_string()) o.tag = v.get<std::string>();
-        else fail("\"tag\" must be a string");
+        if (v.is_string())
+            o.tag = v.get<std::string>();
+        else
+            fail("\"tag\" must be a string");
     });
     take("layer", [&](const Json& v) {
         const int idx = v.is_string() ? Layers::index(v.get<std::string>()) : -1;
-        if (idx >= 0) o.layer = idx;
-        else fail("unknown layer " + v.dump());
+        if (idx >= 0)
+            o.layer = idx;
+        else
+            fail("unknown layer " + v.dump());
     });
     take("position", [&](const Json& v) {
         Vec2 p;
@@ -199,8 +215,10 @@ void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
         o.setLocalPosition(p);
     });
     take("rotation", [&](const Json& v) {
-        if (v.is_number()) o.setLocalRotation(v.get<float>());
-        else fail("\"rotation\" must be a number of degrees");
+        if (v.is_number())
+            o.setLocalRotation(v.get<float>());
+        else
+            fail("\"rotation\" must be a number of degrees");
     });
     take("scale", [&](const Json& v) {
         Vec2 s{1, 1};
@@ -247,7 +265,8 @@ void SceneBuilder::setFields(Object& o, Behaviour& b, const Json& fields) {
             continue;
         }
         field_ = key;
-        if (!f->settable) fail("is read-only");
+        if (!f->settable)
+            fail("is read-only");
         else {
             // An override replaces the value, so references pending for the old one (pointing into a list
             // that is about to be reallocated) must go.
@@ -289,7 +308,10 @@ void SceneBuilder::applySets(Object& root, const Json& sets) {
         const std::string typeName = key.substr(colon + 1);
         Behaviour* found = nullptr;
         for (const auto& c : target->components())
-            if (c->type().name == typeName) { found = c.get(); break; }
+            if (c->type().name == typeName) {
+                found = c.get();
+                break;
+            }
         if (!found) {
             fail("\"set\": object \"" + target->path() + "\" has no " + typeName);
             continue;
@@ -321,7 +343,8 @@ bool SceneBuilder::finish(std::string& error) {
         });
     if (errors_.empty()) return true;
     error.clear();
-    for (const auto& e : errors_) error += (error.empty() ? "" : "\n") + e;
+    for (const auto& e : errors_)
+        error += (error.empty() ? "" : "\n") + e;
     batch_.cancel();
     return false;
 }
@@ -329,14 +352,15 @@ bool SceneBuilder::finish(std::string& error) {
 bool SceneBuilder::buildScene(const Json& doc, std::string& error) {
     for (const auto& [k, v] : doc.items())
         if (k != "objects" && k != "comment") fail("unknown key \"" + k + "\"");
-    for (const auto& o : doc["objects"]) buildObject(o, nullptr);
+    for (const auto& o : doc["objects"])
+        buildObject(o, nullptr);
     if (!finish(error)) return false;
     batch_.commit();
     return true;
 }
 
-Handle<Object> SceneBuilder::buildTemplate(const std::string& name, Object* parent, Vec2 position, float rotation,
-                                           std::string& error) {
+Handle<Object> SceneBuilder::buildTemplate(const std::string& name, Object* parent, Vec2 position,
+                                           float rotation, std::string& error) {
     Object* o = instantiateTemplate(name, parent);
     if (o && !parent) batch_.add(*o);
     if (o) {

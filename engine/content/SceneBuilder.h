@@ -24,17 +24,18 @@ struct FieldInfo;
 // Reference paths: "." self, "./A/B" below self, "../X" from the parent, "~/A" from the template
 // instance's root; any other path starts at a scene root and is only allowed in scene files.
 class SceneBuilder : public LoadContext {
-public:
+  public:
     SceneBuilder(ContentLibrary& lib, World& world, std::string file);
 
     bool buildScene(const Json& doc, std::string& error);
-    Handle<Object> buildTemplate(const std::string& name, Object* parent, Vec2 position, float rotation, std::string& error);
+    Handle<Object> buildTemplate(const std::string& name, Object* parent, Vec2 position, float rotation,
+                                 std::string& error);
 
     void fail(const std::string& message) override;
     void resolveObject(const std::string& path, std::function<std::string(Object&)> assign) override;
     Prefab prefab(const std::string& name) override;
 
-private:
+  private:
     struct Scope {
         std::string file;
         Object* instanceRoot; // root of the template instance being built, once known

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Handle<Object> TemplatePrefab::instantiate(World& world, Vec2 position, float rotation, Object* parent) const {
+Handle<Object> TemplatePrefab::instantiate(World& world, Vec2 position, float rotation,
+                                           Object* parent) const {
     auto lib = lib_.lock();
     if (!lib) return {};
     std::string error;

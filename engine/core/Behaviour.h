@@ -19,15 +19,14 @@ using RoutineId = uint64_t;
 // Every component of an object: the game's behaviours and the engine's own (bodies, animators, widgets).
 // Only the most derived override of a hook runs; hooks do not chain.
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
     static const TypeInfo& staticType();
     virtual const TypeInfo& type() const { return staticType(); }
 
     Object& gameObject() const { return *owner_; }
     Handle<Object> object() const;
-    template <class T = Behaviour>
-    Handle<T> self() const;
+    template <class T = Behaviour> Handle<T> self() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -61,7 +60,7 @@ public:
 
     uint64_t creationOrder() const { return seq_; }
 
-private:
+  private:
     friend class World;
     friend class Object;
     Object* owner_ = nullptr;
@@ -72,7 +71,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;        // enabled and active in hierarchy, after awake
+    bool live_ = false; // enabled and active in hierarchy, after awake
     bool removed_ = false;
     bool stopMark_ = false;
 };

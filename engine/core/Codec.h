@@ -17,74 +17,79 @@
 namespace engine {
 
 // How a field type reads from content and prints in a dump. One specialisation per kind of value.
-template <class T, class = void>
-struct Codec;
+template <class T, class = void> struct Codec;
 
-template <>
-struct Codec<float> {
+template <> struct Codec<float> {
     static constexpr const char* name = "number";
     static void load(float& v, const Json& j, LoadContext& c) {
-        if (j.is_number()) v = j.get<float>();
-        else c.fail("expected a number");
+        if (j.is_number())
+            v = j.get<float>();
+        else
+            c.fail("expected a number");
     }
     static Json dump(const float& v) { return jsonFloat(v); }
 };
 
-template <>
-struct Codec<int> {
+template <> struct Codec<int> {
     static constexpr const char* name = "integer";
     static void load(int& v, const Json& j, LoadContext& c) {
-        if (j.is_number_integer()) v = j.get<int>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
+        if (j.is_number_integer())
+            v = j.get<int>();
+        else if (j.is_number_float() &&
+                 j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
             v = static_cast<int>(j.get<double>());
-        else c.fail("expected an integer");
+        else
+            c.fail("expected an integer");
     }
     static Json dump(const int& v) { return v; }
 };
 
-template <>
-struct Codec<bool> {
+template <> struct Codec<bool> {
     static constexpr const char* name = "bool";
     static void load(bool& v, const Json& j, LoadContext& c) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else c.fail("expected true or false");
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else
+            c.fail("expected true or false");
     }
     static Json dump(const bool& v) { return v; }
 };
 
-template <>
-struct Codec<std::string> {
+template <> struct Codec<std::string> {
     static constexpr const char* name = "string";
     static void load(std::string& v, const Json& j, LoadContext& c) {
-        if (j.is_string()) v = j.get<std::string>();
-        else c.fail("expected a string");
+        if (j.is_string())
+            v = j.get<std::string>();
+        else
+            c.fail("expected a string");
     }
     static Json dump(const std::string& v) { return v; }
 };
 
-template <>
-struct Codec<Vec2> {
+template <> struct Codec<Vec2> {
     static constexpr const char* name = "vector";
     static void load(Vec2& v, const Json& j, LoadContext& c) {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
-        else c.fail("expected a vector [x, y]");
+        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+            v = {j[0].get<float>(), j[1].get<float>()};
+        else
+            c.fail("expected a vector [x, y]");
     }
     static Json dump(const Vec2& v) { return Json::array({jsonFloat(v.x), jsonFloat(v.y)}); }
 };
 
 bool parseColor(const Json& j, Color& out);
 
-template <>
-struct Codec<Color> {
+template <> struct Codec<Color> {
     static constexpr const char* name = "colour";
     static void load(Color& v, const Json& j, LoadContext& c) {
         if (!parseColor(j, v)) c.fail("expected a colour [r, g, b(, a)] of 0..1 or \"#rrggbb(aa)\"");
     }
-    static Json dump(const Color& v) { return Json::array({jsonFloat(v.r), jsonFloat(v.g), jsonFloat(v.b), jsonFloat(v.a)}); }
+    static Json dump(const Color& v) {
+        return Json::array({jsonFloat(v.r), jsonFloat(v.g), jsonFloat(v.b), jsonFloat(v.a)});
+    }
 };
 
-template <>
-struct Codec<LayerMask> {
+template <> struct Codec<LayerMask> {
     static constexpr const char* name = "layer mask";
     static void load(LayerMask& v, const Json& j, LoadContext& c) {
         if (!j.is_array()) return c.fail("expected a list of layer names");
@@ -103,11 +108,13 @@ struct Codec<LayerMask> {
     }
 };
 
-template <>
-struct Codec<Prefab> {
+template <> struct Codec<Prefab> {
     static constexpr const char* name = "template";
     static void load(Prefab& v, const Json& j, LoadContext& c) {
-        if (j.is_null()) { v = {}; return; }
+        if (j.is_null()) {
+            v = {};
+            return;
+        }
         if (!j.is_string()) return c.fail("expected a template name");
         v = c.prefab(j.get<std::string>());
     }
@@ -116,8 +123,7 @@ struct Codec<Prefab> {
 
 // References: a path to an object of the same file ("Hero/Attack Point"); "." is the object itself,
 // "./Child" a child of it. A behaviour reference takes the first component of that type on the object.
-template <class T>
-struct Codec<Handle<T>> {
+template <class T> struct Codec<Handle<T>> {
     static constexpr const char* name = "reference";
     static void load(Handle<T>& v, const Json& j, LoadContext& c) {
         v.reset();
@@ -135,38 +141,44 @@ struct Codec<Handle<T>> {
     }
     static Json dump(const Handle<T>& v) {
         if (v.empty()) return nullptr;
-        if constexpr (std::is_same_v<T, Object>) return v->alive() ? Json(v->path()) : Json("(destroyed)");
-        else return v.alive() ? Json(v->gameObject().path()) : Json("(destroyed)");
+        if constexpr (std::is_same_v<T, Object>)
+            return v->alive() ? Json(v->path()) : Json("(destroyed)");
+        else
+            return v.alive() ? Json(v->gameObject().path()) : Json("(destroyed)");
     }
 };
 
-template <class T>
-struct Codec<std::vector<T>> {
+template <class T> struct Codec<std::vector<T>> {
     static constexpr const char* name = "list";
     static void load(std::vector<T>& v, const Json& j, LoadContext& c) {
         if (!j.is_array()) return c.fail("expected a list");
         v.clear();
         v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Codec<T>::load(v[i], j[i], c);
+        for (size_t i = 0; i < j.size(); ++i)
+            Codec<T>::load(v[i], j[i], c);
     }
     static Json dump(const std::vector<T>& v) {
         Json a = Json::array();
-        for (const auto& e : v) a.push_back(Codec<T>::dump(e));
+        for (const auto& e : v)
+            a.push_back(Codec<T>::dump(e));
         return a;
     }
 };
 
 // Enums name their values through an `enumNames(E)` function found by argument lookup,
 // returning a list of {name, value} pairs.
-template <class E>
-struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* name = "choice";
     static void load(E& v, const Json& j, LoadContext& c) {
         if (j.is_string())
             for (const auto& [n, e] : enumNames(E{}))
-                if (j.get<std::string>() == n) { v = e; return; }
+                if (j.get<std::string>() == n) {
+                    v = e;
+                    return;
+                }
         std::string all;
-        for (const auto& [n, e] : enumNames(E{})) all += (all.empty() ? "" : ", ") + std::string(n);
+        for (const auto& [n, e] : enumNames(E{}))
+            all += (all.empty() ? "" : ", ") + std::string(n);
         c.fail("expected one of " + all);
     }
     static Json dump(const E& v) {
@@ -176,11 +188,8 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
-template <class T>
-struct IsReference : std::false_type {};
-template <class T>
-struct IsReference<Handle<T>> : std::true_type {};
-template <class T>
-struct IsReference<std::vector<Handle<T>>> : std::true_type {};
+template <class T> struct IsReference : std::false_type {};
+template <class T> struct IsReference<Handle<T>> : std::true_type {};
+template <class T> struct IsReference<std::vector<Handle<T>>> : std::true_type {};
 
 } // namespace engine

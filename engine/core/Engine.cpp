@@ -8,7 +8,9 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
-Engine::Engine() { g_engine = this; }
+Engine::Engine() {
+    g_engine = this;
+}
 
 Engine::~Engine() {
     world_.clear();
@@ -22,7 +24,9 @@ Engine::~Engine() {
     if (g_engine == this) g_engine = nullptr;
 }
 
-Engine* Engine::current() { return g_engine; }
+Engine* Engine::current() {
+    return g_engine;
+}
 
 void Engine::fail(std::string message) {
     if (failure_.empty()) failure_ = std::move(message);
@@ -31,7 +35,8 @@ void Engine::fail(std::string message) {
 void Engine::frame(double realDelta) {
     Time::beginFrame(realDelta);
 
-    for (auto& s : systems_) s->input();
+    for (auto& s : systems_)
+        s->input();
 
     world_.runPendingStarts();
     fixedAccumulator_ += static_cast<double>(Time::unscaledDeltaTime()) * Time::timeScale();
@@ -40,26 +45,31 @@ void Engine::frame(double realDelta) {
         fixedAccumulator_ -= step;
         Time::setInFixedStep(true);
         world_.runFixedUpdate();
-        for (auto& s : systems_) s->physicsStep(Time::fixedDeltaTime);
+        for (auto& s : systems_)
+            s->physicsStep(Time::fixedDeltaTime);
         Time::setInFixedStep(false);
     }
 
     world_.runPendingStarts();
     world_.runUpdate();
     world_.resumeRoutines();
-    for (auto& s : systems_) s->animate(Time::deltaTime());
+    for (auto& s : systems_)
+        s->animate(Time::deltaTime());
     world_.runLateUpdate();
-    for (auto& s : systems_) s->present();
+    for (auto& s : systems_)
+        s->present();
     world_.flushDestroys();
     scenes_.applyPending();
 }
 
 void Engine::beforeSceneUnload() {
-    for (auto& s : systems_) s->sceneUnloading();
+    for (auto& s : systems_)
+        s->sceneUnloading();
 }
 
 void Engine::afterSceneLoad() {
-    for (auto& s : systems_) s->sceneLoaded();
+    for (auto& s : systems_)
+        s->sceneLoaded();
 }
 
 } // namespace engine

@@ -22,7 +22,7 @@ namespace engine {
 //  7. late behaviours, then camera, UI, render and audio;
 //  8. destructions that are due take effect; then a requested scene load.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -33,14 +33,12 @@ public:
     World& world() { return world_; }
     SceneManager& scenes() { return scenes_; }
 
-    template <class T>
-    T* addSystem(std::unique_ptr<T> s) {
+    template <class T> T* addSystem(std::unique_ptr<T> s) {
         T* raw = s.get();
         systems_.push_back(std::move(s));
         return raw;
     }
-    template <class T>
-    T* system() const {
+    template <class T> T* system() const {
         for (const auto& s : systems_)
             if (auto* p = dynamic_cast<T*>(s.get())) return p;
         return nullptr;
@@ -48,10 +46,10 @@ public:
     const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
 
     // Shared services by type (the store, the content library), owned by the engine.
-    template <class T>
-    void provide(std::shared_ptr<T> service) { services_[std::type_index(typeid(T))] = std::move(service); }
-    template <class T>
-    T* service() const {
+    template <class T> void provide(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <class T> T* service() const {
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
@@ -70,7 +68,7 @@ public:
     void beforeSceneUnload();
     void afterSceneLoad();
 
-private:
+  private:
     World world_;
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<System>> systems_;

@@ -10,7 +10,7 @@ class Object;
 
 // What a field's loader may ask of the content loader. Errors name the file, object and field in progress.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     virtual void fail(const std::string& message) = 0;
     // Resolves a reference once every object of the file exists. `assign` returns an error text or "".

@@ -26,8 +26,14 @@ void Log::warn(std::string line) {
     s.lines.push_back("warning: " + std::move(line));
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
-void Log::clear() { state().lines.clear(); }
-void Log::setEcho(bool on) { state().echo = on; }
+const std::vector<std::string>& Log::lines() {
+    return state().lines;
+}
+void Log::clear() {
+    state().lines.clear();
+}
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
 
 } // namespace engine

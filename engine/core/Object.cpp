@@ -57,7 +57,10 @@ Object* Object::childNamed(const std::vector<std::shared_ptr<Object>>& list, std
         int n = 0;
         bool digits = true;
         for (char ch : part.substr(hash + 1)) {
-            if (ch < '0' || ch > '9') { digits = false; break; }
+            if (ch < '0' || ch > '9') {
+                digits = false;
+                break;
+            }
             n = n * 10 + (ch - '0');
         }
         if (digits && n >= 2) {
@@ -91,22 +94,35 @@ std::string Object::path() const {
     return parent_ ? parent_->path() + "/" + own : own;
 }
 
-void Object::setLocalPosition(Vec2 p) { lpos_ = p; ++tversion_; }
-void Object::setLocalRotation(float d) { lrot_ = d; ++tversion_; }
-void Object::setLocalScale(Vec2 s) { lscale_ = s; ++tversion_; }
+void Object::setLocalPosition(Vec2 p) {
+    lpos_ = p;
+    ++tversion_;
+}
+void Object::setLocalRotation(float d) {
+    lrot_ = d;
+    ++tversion_;
+}
+void Object::setLocalScale(Vec2 s) {
+    lscale_ = s;
+    ++tversion_;
+}
 
 Mat3 Object::worldMatrix() const {
     return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
 }
 
-Vec2 Object::position() const { return parent_ ? parent_->worldMatrix().apply(lpos_) : lpos_; }
+Vec2 Object::position() const {
+    return parent_ ? parent_->worldMatrix().apply(lpos_) : lpos_;
+}
 
 void Object::setPosition(Vec2 p) {
     lpos_ = parent_ ? parent_->worldMatrix().inverse().apply(p) : p;
     ++tversion_;
 }
 
-float Object::rotation() const { return worldMatrix().rotationDegrees(); }
+float Object::rotation() const {
+    return worldMatrix().rotationDegrees();
+}
 
 void Object::setRotation(float degrees) {
     lrot_ = parent_ ? degrees - parent_->rotation() : degrees;
@@ -123,13 +139,16 @@ Handle<Behaviour> Object::attach(std::unique_ptr<Behaviour> b) {
     raw->owner_ = this;
     components_.push_back(std::move(b));
     // On a destroyed object the behaviour is born removed: the frame's lists must never hold it.
-    if (inWorld_) world_->componentAdded(*raw);
-    else raw->removed_ = true;
+    if (inWorld_)
+        world_->componentAdded(*raw);
+    else
+        raw->removed_ = true;
     return Handle<Behaviour>(std::shared_ptr<Behaviour>(shared_from_this(), raw));
 }
 
 Handle<Behaviour> Object::componentHandle(const Behaviour& b) const {
-    return Handle<Behaviour>(std::shared_ptr<Behaviour>(const_cast<Object*>(this)->shared_from_this(), const_cast<Behaviour*>(&b)));
+    return Handle<Behaviour>(std::shared_ptr<Behaviour>(const_cast<Object*>(this)->shared_from_this(),
+                                                        const_cast<Behaviour*>(&b)));
 }
 
 } // namespace engine

@@ -15,7 +15,7 @@ struct TypeInfo;
 
 // A scene object: name, tag, layer, active flag, place in the hierarchy, transform and components.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object(World& world, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -58,29 +58,24 @@ public:
     Vec2 lossyScale() const { return worldMatrix().lossyScale(); }
     Vec2 transformPoint(Vec2 local) const { return worldMatrix().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }
-    // Counts code's changes of this object's own transform (physics uses it to tell a teleport from its own writes).
+    // Counts code's changes of this object's own transform (physics uses it to tell a teleport from its own
+    // writes).
     uint64_t transformVersion() const { return tversion_; }
 
-    template <class T>
-    Handle<T> addComponent();
+    template <class T> Handle<T> addComponent();
     Handle<Behaviour> addComponent(const TypeInfo& type);
-    template <class T>
-    Handle<T> getComponent() const;
-    template <class T>
-    std::vector<Handle<T>> getComponents() const;
+    template <class T> Handle<T> getComponent() const;
+    template <class T> std::vector<Handle<T>> getComponents() const;
     // Self first, then descendants depth first; inactive objects are skipped unless asked for.
-    template <class T>
-    Handle<T> getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<Handle<T>> getComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    Handle<T> getComponentInParent() const;
+    template <class T> Handle<T> getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<Handle<T>> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> Handle<T> getComponentInParent() const;
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
     Handle<Behaviour> componentHandle(const Behaviour& b) const;
 
     bool persistent() const { return persistent_; }
 
-private:
+  private:
     friend class World;
     template <class T>
     void collectInChildren(std::vector<Handle<T>>& out, bool includeInactive, bool firstOnly) const;
@@ -101,26 +96,23 @@ private:
     bool destroyRequested_ = false;
 };
 
-template <class T>
-Handle<T> Behaviour::self() const {
-    return Handle<T>(std::shared_ptr<T>(owner_->shared_from_this(), dynamic_cast<T*>(const_cast<Behaviour*>(this))));
+template <class T> Handle<T> Behaviour::self() const {
+    return Handle<T>(
+        std::shared_ptr<T>(owner_->shared_from_this(), dynamic_cast<T*>(const_cast<Behaviour*>(this))));
 }
 
-template <class T>
-Handle<T> Object::addComponent() {
+template <class T> Handle<T> Object::addComponent() {
     return attach(std::make_unique<T>()).template as<T>();
 }
 
-template <class T>
-Handle<T> Object::getComponent() const {
+template <class T> Handle<T> Object::getComponent() const {
     for (const auto& c : components_)
         if (auto* p = dynamic_cast<T*>(c.get()))
             return Handle<T>(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
     return {};
 }
 
-template <class T>
-std::vector<Handle<T>> Object::getComponents() const {
+template <class T> std::vector<Handle<T>> Object::getComponents() const {
     std::vector<Handle<T>> out;
     for (const auto& c : components_)
         if (auto* p = dynamic_cast<T*>(c.get()))
@@ -143,22 +135,19 @@ void Object::collectInChildren(std::vector<Handle<T>>& out, bool includeInactive
     }
 }
 
-template <class T>
-Handle<T> Object::getComponentInChildren(bool includeInactive) const {
+template <class T> Handle<T> Object::getComponentInChildren(bool includeInactive) const {
     std::vector<Handle<T>> out;
     collectInChildren(out, includeInactive, true);
     return out.empty() ? Handle<T>() : out.front();
 }
 
-template <class T>
-std::vector<Handle<T>> Object::getComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<Handle<T>> Object::getComponentsInChildren(bool includeInactive) const {
     std::vector<Handle<T>> out;
     collectInChildren(out, includeInactive, false);
     return out;
 }
 
-template <class T>
-Handle<T> Object::getComponentInParent() const {
+template <class T> Handle<T> Object::getComponentInParent() const {
     for (const Object* o = this; o; o = o->parent_)
         if (auto h = o->getComponent<T>(); !h.empty()) return h;
     return {};

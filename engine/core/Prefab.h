@@ -12,7 +12,7 @@ class World;
 
 // Something that can build a new object tree: a template file, in practice.
 class PrefabSource {
-public:
+  public:
     virtual ~PrefabSource() = default;
     // Builds the tree as a child of parent (or a root), placed at the given world position and rotation.
     virtual Handle<Object> instantiate(World& world, Vec2 position, float rotation, Object* parent) const = 0;

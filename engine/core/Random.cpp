@@ -7,7 +7,9 @@ uint64_t& Random::state() {
     return s;
 }
 
-void Random::seed(uint64_t s) { state() = s * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
+void Random::seed(uint64_t s) {
+    state() = s * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+}
 
 // splitmix64: small, fast and the same everywhere.
 uint64_t Random::next() {

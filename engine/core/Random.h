@@ -5,7 +5,7 @@ namespace engine {
 
 // Seeded, platform-independent random numbers (the standard distributions differ between libraries).
 class Random {
-public:
+  public:
     static void seed(uint64_t s);
     // Uniform float between the two bounds, in either order; max is included like min.
     static float range(float a, float b);
@@ -13,7 +13,7 @@ public:
     static int range(int minInclusive, int maxExclusive);
     static uint64_t next();
 
-private:
+  private:
     static uint64_t& state();
 };
 

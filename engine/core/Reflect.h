@@ -12,42 +12,46 @@
 
 namespace engine {
 
-template <class M>
-struct MethodTraits;
-template <class C, class R, class... A>
-struct MethodTraits<R (C::*)(A...)> {
+template <class M> struct MethodTraits;
+template <class C, class R, class... A> struct MethodTraits<R (C::*)(A...)> {
     using Class = C;
     using Result = R;
     static constexpr size_t arity = sizeof...(A);
     using Arg = std::tuple_element_t<0, std::tuple<A..., void>>;
 };
 
-template <class A>
-constexpr ArgKind argKindOf() {
+template <class A> constexpr ArgKind argKindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_void_v<D>) return ArgKind::None;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, ActionContext>) return ArgKind::Action;
-    else static_assert(sizeof(D) == 0, "unsupported method argument type");
+    if constexpr (std::is_void_v<D>)
+        return ArgKind::None;
+    else if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, ActionContext>)
+        return ArgKind::Action;
+    else
+        static_assert(sizeof(D) == 0, "unsupported method argument type");
 }
 
 // Declares a behaviour's fields and methods by name, once; used from the class's static reflect().
-template <class T>
-class Reflector {
-public:
+template <class T> class Reflector {
+  public:
     explicit Reflector(TypeInfo& info) : info_(info) {}
 
     // A field that content may set and the dump prints.
-    template <class F, class C>
-    Reflector& field(std::string name, F C::*member) {
+    template <class F, class C> Reflector& field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = Codec<F>::name;
-        f.load = [member](Behaviour& b, const Json& j, LoadContext& c) { Codec<F>::load(static_cast<T&>(b).*member, j, c); };
+        f.load = [member](Behaviour& b, const Json& j, LoadContext& c) {
+            Codec<F>::load(static_cast<T&>(b).*member, j, c);
+        };
         f.dump = [member](const Behaviour& b) { return Codec<F>::dump(static_cast<const T&>(b).*member); };
         if constexpr (IsReference<F>::value)
             f.release = [member](Behaviour& b) { static_cast<T&>(b).*member = F{}; };
@@ -56,8 +60,7 @@ public:
     }
 
     // A value the dump prints but content cannot set (a body's velocity, an animator's state).
-    template <class G>
-    Reflector& property(std::string name, G getter) {
+    template <class G> Reflector& property(std::string name, G getter) {
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = "read-only";
@@ -77,8 +80,7 @@ public:
     }
 
     // A method content may call by name. A method returning a Routine is started as a timed sequence.
-    template <class M>
-    Reflector& method(std::string name, M fn) {
+    template <class M> Reflector& method(std::string name, M fn) {
         using Tr = MethodTraits<M>;
         static_assert(Tr::arity <= 1, "bound methods take at most one argument");
         MethodInfo m;
@@ -87,14 +89,18 @@ public:
         m.invoke = [fn](Behaviour& b, const CallArg& a) {
             T& self = static_cast<T&>(b);
             if constexpr (Tr::arity == 0) {
-                if constexpr (std::is_same_v<typename Tr::Result, Routine>) self.startRoutine((self.*fn)());
-                else (self.*fn)();
+                if constexpr (std::is_same_v<typename Tr::Result, Routine>)
+                    self.startRoutine((self.*fn)());
+                else
+                    (self.*fn)();
             } else {
                 using D = std::remove_cvref_t<typename Tr::Arg>;
                 const D* v = std::get_if<D>(&a);
                 D value = v ? *v : D{};
-                if constexpr (std::is_same_v<typename Tr::Result, Routine>) self.startRoutine((self.*fn)(value));
-                else (self.*fn)(value);
+                if constexpr (std::is_same_v<typename Tr::Result, Routine>)
+                    self.startRoutine((self.*fn)(value));
+                else
+                    (self.*fn)(value);
             }
         };
         info_.methods.push_back(std::move(m));
@@ -107,12 +113,11 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
-template <class T>
-uint32_t detectHooks() {
+template <class T> uint32_t detectHooks() {
     using Hook0 = void (Behaviour::*)();
     uint32_t h = 0;
     if constexpr (!std::is_same_v<decltype(&T::update), Hook0>) h |= HookUpdate;
@@ -121,8 +126,7 @@ uint32_t detectHooks() {
     return h;
 }
 
-template <class T>
-TypeInfo buildTypeInfo(const char* name) {
+template <class T> TypeInfo buildTypeInfo(const char* name) {
     TypeInfo info;
     info.name = name;
     info.base = &T::Super::staticType();

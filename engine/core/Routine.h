@@ -8,7 +8,7 @@ namespace engine {
 
 // A timed sequence: a coroutine resumed by the frame loop after its waits.
 class Routine {
-public:
+  public:
     enum class Wait { None, Scaled, Realtime, NextFrame };
 
     struct promise_type {
@@ -16,7 +16,9 @@ public:
         double until = 0;
         uint64_t suspendedFrame = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -27,19 +29,30 @@ public:
     Routine() = default;
     Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { destroy(); h_ = o.h_; o.h_ = {}; }
+        if (this != &o) {
+            destroy();
+            h_ = o.h_;
+            o.h_ = {};
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() { destroy(); }
 
-    HandleType release() { auto h = h_; h_ = {}; return h; }
+    HandleType release() {
+        auto h = h_;
+        h_ = {};
+        return h;
+    }
     bool valid() const { return static_cast<bool>(h_); }
 
-private:
+  private:
     explicit Routine(HandleType h) : h_(h) {}
-    void destroy() { if (h_) h_.destroy(); h_ = {}; }
+    void destroy() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
     HandleType h_;
 };
 
@@ -59,9 +72,15 @@ struct RoutineAwaiter {
 };
 
 // Waits scaled seconds: frozen at time scale 0.
-inline RoutineAwaiter wait(float seconds) { return {Routine::Wait::Scaled, seconds}; }
+inline RoutineAwaiter wait(float seconds) {
+    return {Routine::Wait::Scaled, seconds};
+}
 // Waits real seconds, whatever the time scale.
-inline RoutineAwaiter waitRealtime(float seconds) { return {Routine::Wait::Realtime, seconds}; }
-inline RoutineAwaiter nextFrame() { return {Routine::Wait::NextFrame, 0}; }
+inline RoutineAwaiter waitRealtime(float seconds) {
+    return {Routine::Wait::Realtime, seconds};
+}
+inline RoutineAwaiter nextFrame() {
+    return {Routine::Wait::NextFrame, 0};
+}
 
 } // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void SceneManager::loadScene(const std::string& name) { pending_ = name; }
+void SceneManager::loadScene(const std::string& name) {
+    pending_ = name;
+}
 
 void SceneManager::loadScene(int buildIndex) {
     const std::string name = sceneNameAt(buildIndex);
@@ -16,9 +18,13 @@ void SceneManager::loadScene(int buildIndex) {
     pending_ = name;
 }
 
-std::string SceneManager::sceneNameAt(int index) const { return source_ ? source_->sceneNameAt(index) : std::string(); }
+std::string SceneManager::sceneNameAt(int index) const {
+    return source_ ? source_->sceneNameAt(index) : std::string();
+}
 
-int SceneManager::buildIndexOf(const std::string& name) const { return source_ ? source_->buildIndexOf(name) : -1; }
+int SceneManager::buildIndexOf(const std::string& name) const {
+    return source_ ? source_->buildIndexOf(name) : -1;
+}
 
 bool SceneManager::loadNow(int buildIndex, std::string& error) {
     const std::string name = sceneNameAt(buildIndex);

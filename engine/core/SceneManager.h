@@ -9,7 +9,7 @@ class SceneSource;
 
 // Loads scenes by build index or by name. A load asked for during a frame happens at its end.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& e) : engine_(e) {}
     void setSource(SceneSource* s) { source_ = s; }
     SceneSource* source() const { return source_; }
@@ -27,7 +27,7 @@ public:
     std::string sceneNameAt(int index) const;
     int buildIndexOf(const std::string& name) const;
 
-private:
+  private:
     Engine& engine_;
     SceneSource* source_ = nullptr;
     std::optional<std::string> pending_;

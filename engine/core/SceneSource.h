@@ -7,7 +7,7 @@ class World;
 
 // Where scenes come from: the build list and the scene files.
 class SceneSource {
-public:
+  public:
     virtual ~SceneSource() = default;
     virtual int sceneCount() const = 0;
     virtual int buildIndexOf(const std::string& name) const = 0; // -1 when not in the build list

@@ -19,6 +19,8 @@ void Time::beginFrame(double realDelta) {
     ++st.frame;
 }
 
-void Time::reset() { s() = State{}; }
+void Time::reset() {
+    s() = State{};
+}
 
 } // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 // The clocks of the frame loop. Scaled time stops at time scale 0, and so do fixed steps.
 class Time {
-public:
+  public:
     static constexpr float fixedDeltaTime = 0.02f;
 
     // Inside a fixed step deltaTime() is the fixed step, as physics code expects.
@@ -31,7 +31,7 @@ public:
     static void setInFixedStep(bool on) { s().inFixed = on; }
     static void reset();
 
-private:
+  private:
     struct State {
         double scaled = 0, unscaled = 0;
         float delta = 0, unscaledDelta = 0, scale = 1, maxDelta = 1.0f / 3.0f;

@@ -26,7 +26,8 @@ bool TypeInfo::derivesFrom(const TypeInfo& other) const {
 
 void TypeInfo::forEachField(const std::function<void(const FieldInfo&)>& fn) const {
     if (base) base->forEachField(fn);
-    for (const auto& f : fields) fn(f);
+    for (const auto& f : fields)
+        fn(f);
 }
 
 TypeRegistry& TypeRegistry::global() {
@@ -45,16 +46,24 @@ const TypeInfo* TypeRegistry::find(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::all() const { return types_; }
+std::vector<const TypeInfo*> TypeRegistry::all() const {
+    return types_;
+}
 
 const char* argKindName(ArgKind k) {
     switch (k) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::String: return "string";
-    case ArgKind::Action: return "action context";
+    case ArgKind::None:
+        return "no argument";
+    case ArgKind::Int:
+        return "int";
+    case ArgKind::Float:
+        return "float";
+    case ArgKind::Bool:
+        return "bool";
+    case ArgKind::String:
+        return "string";
+    case ArgKind::Action:
+        return "action context";
     }
     return "?";
 }

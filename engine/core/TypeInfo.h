@@ -51,30 +51,33 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& global();
     bool add(const TypeInfo* info);
     const TypeInfo* find(std::string_view name) const;
     std::vector<const TypeInfo*> all() const;
 
-private:
+  private:
     std::vector<const TypeInfo*> types_;
 };
 
 } // namespace engine
 
 // Declares a behaviour class's type information; pair with ENGINE_REGISTER in the .cpp file.
-#define ENGINE_BEHAVIOUR(Class, Base)                                                                     \
-public:                                                                                                    \
-    using Super = Base;                                                                                    \
-    static const ::engine::TypeInfo& staticType();                                                        \
-    const ::engine::TypeInfo& type() const override { return staticType(); }                              \
-                                                                                                           \
-private:
+#define ENGINE_BEHAVIOUR(Class, Base)                                                                        \
+  public:                                                                                                    \
+    using Super = Base;                                                                                      \
+    static const ::engine::TypeInfo& staticType();                                                           \
+    const ::engine::TypeInfo& type() const override {                                                        \
+        return staticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
+  private:
 
-#define ENGINE_REGISTER(Class)                                                                            \
-    const ::engine::TypeInfo& Class::staticType() {                                                       \
-        static const ::engine::TypeInfo info = ::engine::buildTypeInfo<Class>(#Class);                    \
-        return info;                                                                                       \
-    }                                                                                                      \
-    [[maybe_unused]] static const bool engineRegistered_##Class = ::engine::TypeRegistry::global().add(&Class::staticType());
+#define ENGINE_REGISTER(Class)                                                                               \
+    const ::engine::TypeInfo& Class::staticType() {                                                          \
+        static const ::engine::TypeInfo info = ::engine::buildTypeInfo<Class>(#Class);                       \
+        return info;                                                                                         \
+    }                                                                                                        \
+    [[maybe_unused]] static const bool engineRegistered_##Class =                                            \
+        ::engine::TypeRegistry::global().add(&Class::staticType());

@@ -12,14 +12,18 @@ World* g_current = nullptr;
 constexpr double kClockSlack = 1e-7; // accumulated frame times land a hair short of round targets
 } // namespace
 
-World::World() { g_current = this; }
+World::World() {
+    g_current = this;
+}
 
 World::~World() {
     clear();
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+    return g_current;
+}
 
 // ---- creation -------------------------------------------------------------------------------------------
 
@@ -44,7 +48,9 @@ void World::Batch::add(Object& root) {
     if (std::find(roots_.begin(), roots_.end(), p) == roots_.end()) roots_.push_back(std::move(p));
 }
 
-World::Batch::~Batch() { commit(); }
+World::Batch::~Batch() {
+    commit();
+}
 
 void World::Batch::cancel() {
     for (auto& r : roots_)
@@ -59,9 +65,11 @@ void World::Batch::commit() {
     roots_.clear();
     std::function<void(Object&)> done = [&](Object& o) {
         o.constructing_ = false;
-        for (auto& c : o.children_) done(*c);
+        for (auto& c : o.children_)
+            done(*c);
     };
-    for (auto& r : roots) done(*r);
+    for (auto& r : roots)
+        done(*r);
     for (auto& r : roots)
         if (r->inWorld_ && r->activeInHierarchy()) w_.activateTree(*r);
 }
@@ -126,20 +134,26 @@ void World::disableTree(Object& o, std::vector<Behaviour*>& marked) {
 // One pass over the routines for a whole set of owners (a tree going inactive can be large).
 void World::stopRoutinesOf(std::vector<Behaviour*>& owners) {
     if (owners.empty() || routines_.empty()) return;
-    for (Behaviour* b : owners) b->stopMark_ = true;
+    for (Behaviour* b : owners)
+        b->stopMark_ = true;
     for (auto& e : routines_) {
         if (!e->h || !e->owner->stopMark_) continue;
-        if (e->running) e->stopped = true;
-        else finish(*e);
+        if (e->running)
+            e->stopped = true;
+        else
+            finish(*e);
     }
-    for (Behaviour* b : owners) b->stopMark_ = false;
+    for (Behaviour* b : owners)
+        b->stopMark_ = false;
 }
 
 void World::activeChanged(Object& o, bool wasActive) {
     const bool now = o.activeInHierarchy();
     if (now == wasActive) return;
-    if (now) activateTree(o);
-    else deactivateTree(o);
+    if (now)
+        activateTree(o);
+    else
+        deactivateTree(o);
 }
 
 void World::enableBehaviour(Behaviour& b) {
@@ -159,13 +173,16 @@ void World::disableBehaviour(Behaviour& b) {
 void World::setBehaviourEnabled(Behaviour& b, bool on) {
     b.enabled_ = on;
     if (b.removed_ || !b.awoken_ || !b.owner_->activeInHierarchy()) return;
-    if (on && !b.live_) enableBehaviour(b);
-    else if (!on && b.live_) disableBehaviour(b);
+    if (on && !b.live_)
+        enableBehaviour(b);
+    else if (!on && b.live_)
+        disableBehaviour(b);
 }
 
 void World::dontDestroyOnLoad(Object& o) {
     Object* root = &o;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     root->persistent_ = true;
 }
 
@@ -174,9 +191,11 @@ void World::dontDestroyOnLoad(Object& o) {
 void World::forEachObject(const std::function<void(Object&)>& fn) const {
     std::function<void(Object&)> walk = [&](Object& o) {
         fn(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            walk(*o.children_[i]);
     };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+    for (size_t i = 0; i < roots_.size(); ++i)
+        walk(*roots_[i]);
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
@@ -257,9 +276,15 @@ void World::runList(List& list, void (Behaviour::*hook)()) {
     }
 }
 
-void World::runFixedUpdate() { runList(fixed_, &Behaviour::fixedUpdate); }
-void World::runUpdate() { runList(update_, &Behaviour::update); }
-void World::runLateUpdate() { runList(late_, &Behaviour::lateUpdate); }
+void World::runFixedUpdate() {
+    runList(fixed_, &Behaviour::fixedUpdate);
+}
+void World::runUpdate() {
+    runList(update_, &Behaviour::update);
+}
+void World::runLateUpdate() {
+    runList(late_, &Behaviour::lateUpdate);
+}
 
 // ---- routines -------------------------------------------------------------------------------------------
 
@@ -292,21 +317,26 @@ void World::finish(RoutineEntry& e) {
 void World::stopRoutine(RoutineId id) {
     for (auto& e : routines_) {
         if (e->id != id || !e->h) continue;
-        if (e->running) e->stopped = true;
-        else finish(*e);
+        if (e->running)
+            e->stopped = true;
+        else
+            finish(*e);
     }
 }
 
 void World::stopAllRoutines(const Behaviour& owner) {
     for (auto& e : routines_) {
         if (e->owner != &owner || !e->h) continue;
-        if (e->running) e->stopped = true;
-        else finish(*e);
+        if (e->running)
+            e->stopped = true;
+        else
+            finish(*e);
     }
 }
 
 size_t World::routineCount() const {
-    return std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return e->h && !e->stopped; });
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const auto& e) { return e->h && !e->stopped; });
 }
 
 void World::resumeRoutines() {
@@ -318,8 +348,10 @@ void World::resumeRoutines() {
         const auto& p = e.h.promise();
         if (p.suspendedFrame >= frame) continue; // never twice in the frame it waited in
         bool ready = true;
-        if (p.wait == Routine::Wait::Scaled) ready = Time::scaledClock() + kClockSlack >= p.until;
-        else if (p.wait == Routine::Wait::Realtime) ready = Time::unscaledClock() + kClockSlack >= p.until;
+        if (p.wait == Routine::Wait::Scaled)
+            ready = Time::scaledClock() + kClockSlack >= p.until;
+        else if (p.wait == Routine::Wait::Realtime)
+            ready = Time::unscaledClock() + kClockSlack >= p.until;
         if (ready) step(e);
     }
     std::erase_if(routines_, [](const auto& e) { return !e->h; });
@@ -330,7 +362,8 @@ void World::resumeRoutines() {
 void World::destroy(Object& o, float delaySeconds) {
     if (o.destroyRequested_ || !o.inWorld_) return;
     o.destroyRequested_ = true;
-    destroyQueue_.push_back({o.shared_from_this(), delaySeconds > 0 ? Time::scaledClock() + delaySeconds : -1.0});
+    destroyQueue_.push_back(
+        {o.shared_from_this(), delaySeconds > 0 ? Time::scaledClock() + delaySeconds : -1.0});
 }
 
 void World::destroy(Behaviour& b) {
@@ -345,16 +378,24 @@ void World::flushDestroys() {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (auto& [obj, b] : comps) {
-            if (!b->removed_ && obj->inWorld_) { removeComponent(*b); any = true; }
+            if (!b->removed_ && obj->inWorld_) {
+                removeComponent(*b);
+                any = true;
+            }
         }
         std::vector<PendingDestroy> due, later;
         for (auto& d : destroyQueue_) {
-            if (d.at < 0 || Time::scaledClock() + kClockSlack >= d.at) due.push_back(std::move(d));
-            else later.push_back(std::move(d));
+            if (d.at < 0 || Time::scaledClock() + kClockSlack >= d.at)
+                due.push_back(std::move(d));
+            else
+                later.push_back(std::move(d));
         }
         destroyQueue_ = std::move(later);
         for (auto& d : due)
-            if (d.object->inWorld_) { removeObject(*d.object); any = true; }
+            if (d.object->inWorld_) {
+                removeObject(*d.object);
+                any = true;
+            }
         if (!any) break;
     }
     compact();
@@ -366,7 +407,8 @@ void World::removeComponent(Behaviour& b) {
     stopAllRoutines(b);
     b.removed_ = true;
     Object& o = *b.owner_;
-    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &b; });
+    auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                           [&](const auto& p) { return p.get() == &b; });
     if (it != o.components_.end()) {
         o.removedComponents_.push_back(std::move(*it));
         o.components_.erase(it);
@@ -381,7 +423,8 @@ void World::removeObject(Object& o) {
     std::vector<Object*> tree;
     std::function<void(Object&)> collect = [&](Object& x) {
         tree.push_back(&x);
-        for (auto& c : x.children_) collect(*c);
+        for (auto& c : x.children_)
+            collect(*c);
     };
     collect(o);
     std::vector<Behaviour*> removed;
@@ -393,17 +436,21 @@ void World::removeObject(Object& o) {
             removed.push_back(&b);
         }
     stopRoutinesOf(removed);
-    for (Object* x : tree) x->inWorld_ = false;
+    for (Object* x : tree)
+        x->inWorld_ = false;
     auto& from = o.parent_ ? o.parent_->children_ : roots_;
     from.erase(std::remove(from.begin(), from.end(), keep), from.end());
     o.parent_ = nullptr;
     // Drop references held by the removed behaviours, so objects that point at each other are freed.
     for (Object* x : tree)
-        for (auto& b : x->components_) b->releaseReferences();
+        for (auto& b : x->components_)
+            b->releaseReferences();
     // Every removed object stays in memory until compact() has dropped its behaviours from the lists.
-    for (Object* x : tree) graveyard_.push_back(x->shared_from_this());
+    for (Object* x : tree)
+        graveyard_.push_back(x->shared_from_this());
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        for (auto& c : (*it)->children_) c->parent_ = nullptr;
+        for (auto& c : (*it)->children_)
+            c->parent_ = nullptr;
         (*it)->children_.clear();
     }
 }
@@ -411,7 +458,8 @@ void World::removeObject(Object& o) {
 // Forgets removed behaviours and finished routines; only then may removed objects be freed.
 void World::compact() {
     auto gone = [](Behaviour* b) { return b->removed_; };
-    for (List* l : {&update_, &fixed_, &late_, &pending_, &startQueue_}) std::erase_if(*l, gone);
+    for (List* l : {&update_, &fixed_, &late_, &pending_, &startQueue_})
+        std::erase_if(*l, gone);
     std::erase_if(routines_, [](const auto& e) { return !e->h; });
     graveyard_.clear();
 }

@@ -16,14 +16,15 @@ namespace engine {
 // Holds every object of the running game and drives their lifecycle.
 //
 // Lifecycle rules:
-// - Creation (awake) runs synchronously: when a component is added from code to an active object, at the end of
-//   a construction batch (scene load, instantiate) for the active objects of the batch, and for an object that
-//   starts inactive inside its first activation. A batch creates everything before any first-frame call.
+// - Creation (awake) runs synchronously: when a component is added from code to an active object, at the end
+// of
+//   a construction batch (scene load, instantiate) for the active objects of the batch, and for an object
+//   that starts inactive inside its first activation. A batch creates everything before any first-frame call.
 // - First-frame calls (start) run before the first update of the behaviour, at the frame's start passes.
 // - Updates run in a stable order: execution order of the type, then creation order.
 // - Destroy is deferred to the end of the frame (or the delay, in scaled seconds); the first request decides.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -32,7 +33,8 @@ public:
     static World* current();
 
     Handle<Object> createObject(std::string name, Object* parent = nullptr);
-    Handle<Object> instantiate(const Prefab& prefab, Vec2 position, float rotation = 0, Object* parent = nullptr);
+    Handle<Object> instantiate(const Prefab& prefab, Vec2 position, float rotation = 0,
+                               Object* parent = nullptr);
     void destroy(Object& o, float delaySeconds = 0);
     void destroy(Behaviour& b);
     void dontDestroyOnLoad(Object& o);
@@ -45,15 +47,13 @@ public:
     Object* find(std::string_view nameOrPath) const;
     // By path, active or not (content references, tests).
     Object* findPath(std::string_view path) const;
-    template <class T>
-    std::vector<Handle<T>> findObjectsOfType(bool includeInactive = false) const;
-    template <class T>
-    Handle<T> findObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<Handle<T>> findObjectsOfType(bool includeInactive = false) const;
+    template <class T> Handle<T> findObjectOfType(bool includeInactive = false) const;
     void forEachObject(const std::function<void(Object&)>& fn) const;
 
     // Construction batches: objects made inside wait for their creation calls until the batch ends.
     class Batch {
-    public:
+      public:
         explicit Batch(World& w);
         ~Batch();
         void add(Object& root);
@@ -62,7 +62,7 @@ public:
         // Removes what was built, without creation calls (a load that failed).
         void cancel();
 
-    private:
+      private:
         World& w_;
         std::vector<std::shared_ptr<Object>> roots_;
     };
@@ -90,7 +90,7 @@ public:
     void setBehaviourEnabled(Behaviour& b, bool on);
     void activeChanged(Object& o, bool wasActive);
 
-private:
+  private:
     friend class Object;
     struct RoutineEntry {
         RoutineId id;
@@ -131,8 +131,7 @@ private:
     std::vector<std::shared_ptr<Object>> graveyard_;
 };
 
-template <class T>
-std::vector<Handle<T>> World::findObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<Handle<T>> World::findObjectsOfType(bool includeInactive) const {
     std::vector<Handle<T>> out;
     for (const auto& r : roots_) {
         auto part = r->getComponentsInChildren<T>(includeInactive);
@@ -141,8 +140,7 @@ std::vector<Handle<T>> World::findObjectsOfType(bool includeInactive) const {
     return out;
 }
 
-template <class T>
-Handle<T> World::findObjectOfType(bool includeInactive) const {
+template <class T> Handle<T> World::findObjectOfType(bool includeInactive) const {
     for (const auto& r : roots_)
         if (auto h = r->getComponentInChildren<T>(includeInactive); !h.empty()) return h;
     return {};

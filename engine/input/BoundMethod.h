@@ -13,7 +13,7 @@ class Object;
 // A method of one of an object's components, found by its declared name: what content binds to button
 // clicks and input actions.
 class BoundMethod {
-public:
+  public:
     // Binds to the first component of `o` that declares `method`; returns an error text, or "" when bound.
     std::string bind(Object& o, const std::string& method);
     bool bound() const { return info_ != nullptr; }
@@ -22,7 +22,7 @@ public:
     void invoke(const CallArg& arg) const;
     void reset();
 
-private:
+  private:
     Handle<Behaviour> component_;
     const MethodInfo* info_ = nullptr;
 };

@@ -6,7 +6,7 @@ namespace engine {
 // current frame. An edge is kept for the whole frame even when the control went back within it, so a press
 // and a release inside one frame still read as "went down" and "went up".
 class EdgeButton {
-public:
+  public:
     void set(unsigned source, bool on) {
         const bool was = held();
         if (on)
@@ -24,7 +24,7 @@ public:
     bool up() const { return up_; }
     bool heldBy(unsigned source) const { return (mask_ & source) != 0; }
 
-private:
+  private:
     unsigned mask_ = 0;
     bool down_ = false, up_ = false;
 };

@@ -14,7 +14,7 @@ enum class PadButton { South, East, West, North, RightShoulder };
 // stick (-1..1, y up) and the face buttons and right shoulder by the names "buttonSouth", "buttonEast",
 // "buttonWest", "buttonNorth" and "rightShoulder".
 class Gamepad {
-public:
+  public:
     enum Source : unsigned { Device = 1, Script = 2 };
     static constexpr size_t kButtons = 5;
 
@@ -38,7 +38,7 @@ public:
     void setButton(Source s, PadButton b, bool down);
     void setStick(Source s, Vec2 v);
 
-private:
+  private:
     static size_t index(PadButton b) { return static_cast<size_t>(b); }
     static size_t slot(Source s) { return s == Device ? 0 : 1; }
     std::array<EdgeButton, kButtons> buttons_;

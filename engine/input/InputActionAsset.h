@@ -15,7 +15,7 @@ namespace engine {
 // Actions are of type "Button"; a binding is a gamepad control path "<Gamepad>/buttonSouth", "buttonEast",
 // "buttonWest", "buttonNorth" or "rightShoulder". An action is pressed while any of its bindings is held.
 class InputActionAsset {
-public:
+  public:
     struct Action {
         std::string name;
         std::vector<PadButton> bindings;
@@ -38,7 +38,7 @@ public:
     const std::vector<Map>& maps() const { return maps_; }
     const Map* map(const std::string& n) const;
 
-private:
+  private:
     std::string name_, file_;
     std::vector<Map> maps_;
 };

@@ -7,8 +7,8 @@ class Engine;
 void installInput(Engine& engine, const SubsystemOptions& options);
 } // namespace engine
 
-#include <vector>
 #include "engine/input/InputScript.h"
+#include <vector>
 namespace engine {
 // Feeds the scripted input device (the runner's --input).
 void setInputScript(Engine& engine, std::vector<InputEvent> events);

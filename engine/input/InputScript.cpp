@@ -12,16 +12,23 @@ namespace {
 bool tokenize(const std::string& line, std::vector<std::string>& out, std::string& err) {
     size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') { ++i; continue; }
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
         if (line[i] == '#') break;
         std::string tok;
         if (line[i] == '"') {
             const size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) { err = "unterminated quote"; return false; }
+            if (end == std::string::npos) {
+                err = "unterminated quote";
+                return false;
+            }
             tok = line.substr(i + 1, end - i - 1);
             i = end + 1;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                tok += line[i++];
         }
         out.push_back(tok);
     }
@@ -36,14 +43,21 @@ bool number(const std::string& s, double& v) {
 }
 
 bool upDown(const std::string& s, bool& down) {
-    if (s == "down") { down = true; return true; }
-    if (s == "up") { down = false; return true; }
+    if (s == "down") {
+        down = true;
+        return true;
+    }
+    if (s == "up") {
+        down = false;
+        return true;
+    }
     return false;
 }
 
 } // namespace
 
-bool InputScript::parse(const std::string& text, const std::string& file, std::vector<InputEvent>& out, std::string& error) {
+bool InputScript::parse(const std::string& text, const std::string& file, std::vector<InputEvent>& out,
+                        std::string& error) {
     std::istringstream in(text);
     std::string line;
     int n = 0;
@@ -61,7 +75,8 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::v
         if (t.empty()) continue;
         InputEvent e;
         e.line = n;
-        if (!number(t[0], e.time) || e.time < 0) return bad("expected a time in seconds, got \"" + t[0] + "\"");
+        if (!number(t[0], e.time) || e.time < 0)
+            return bad("expected a time in seconds, got \"" + t[0] + "\"");
         if (e.time < last) return bad("events must be in time order");
         last = e.time;
         if (t.size() < 2) return bad("expected a verb after the time");
@@ -70,26 +85,41 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::v
         double a = 0, b = 0;
         if (verb == "axis") {
             if (argc != 2 || !number(t[3], a)) return bad("usage: TIME axis NAME VALUE");
-            e.verb = V::Axis; e.name = t[2]; e.x = static_cast<float>(a);
+            e.verb = V::Axis;
+            e.name = t[2];
+            e.x = static_cast<float>(a);
         } else if (verb == "press" || verb == "release") {
             if (argc != 1) return bad("usage: TIME " + verb + " NAME");
-            e.verb = verb == "press" ? V::Press : V::Release; e.name = t[2];
+            e.verb = verb == "press" ? V::Press : V::Release;
+            e.name = t[2];
         } else if (verb == "click") {
             if (argc != 1) return bad("usage: TIME click OBJECT_PATH");
-            e.verb = V::Click; e.name = t[2];
+            e.verb = V::Click;
+            e.name = t[2];
         } else if (verb == "key") {
             if (argc != 2 || !upDown(t[3], e.down)) return bad("usage: TIME key NAME down|up");
-            e.verb = V::Key; e.name = t[2];
+            e.verb = V::Key;
+            e.name = t[2];
         } else if (verb == "drag") {
             if (argc != 2 || !number(t[2], a) || !number(t[3], b)) return bad("usage: TIME drag DX DY");
-            e.verb = V::Drag; e.x = static_cast<float>(a); e.y = static_cast<float>(b);
+            e.verb = V::Drag;
+            e.x = static_cast<float>(a);
+            e.y = static_cast<float>(b);
         } else if (verb == "pad") {
-            if (argc >= 1 && t[2] == "connect" && argc == 1) e.verb = V::PadConnect;
-            else if (argc >= 1 && t[2] == "disconnect" && argc == 1) e.verb = V::PadDisconnect;
-            else if (argc == 3 && t[2] == "button" && upDown(t[4], e.down)) { e.verb = V::PadButton; e.name = t[3]; }
-            else if (argc == 3 && t[2] == "stick" && number(t[3], a) && number(t[4], b)) {
-                e.verb = V::PadStick; e.x = static_cast<float>(a); e.y = static_cast<float>(b);
-            } else return bad("usage: TIME pad connect | pad disconnect | pad button NAME down|up | pad stick X Y");
+            if (argc >= 1 && t[2] == "connect" && argc == 1)
+                e.verb = V::PadConnect;
+            else if (argc >= 1 && t[2] == "disconnect" && argc == 1)
+                e.verb = V::PadDisconnect;
+            else if (argc == 3 && t[2] == "button" && upDown(t[4], e.down)) {
+                e.verb = V::PadButton;
+                e.name = t[3];
+            } else if (argc == 3 && t[2] == "stick" && number(t[3], a) && number(t[4], b)) {
+                e.verb = V::PadStick;
+                e.x = static_cast<float>(a);
+                e.y = static_cast<float>(b);
+            } else
+                return bad(
+                    "usage: TIME pad connect | pad disconnect | pad button NAME down|up | pad stick X Y");
         } else {
             return bad("unknown verb \"" + verb + "\"");
         }

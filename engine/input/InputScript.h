@@ -6,12 +6,23 @@ namespace engine {
 
 // One scripted input event: at `time` real seconds from the start, a verb and its arguments.
 struct InputEvent {
-    enum class Verb { Axis, Press, Release, Click, Key, PadConnect, PadDisconnect, PadButton, PadStick, Drag };
+    enum class Verb {
+        Axis,
+        Press,
+        Release,
+        Click,
+        Key,
+        PadConnect,
+        PadDisconnect,
+        PadButton,
+        PadStick,
+        Drag
+    };
     double time = 0;
     Verb verb = Verb::Axis;
-    std::string name;      // axis, button, object path, key or pad button
-    float x = 0, y = 0;    // axis value; stick; drag in pixels
-    bool down = false;     // key and pad button
+    std::string name;   // axis, button, object path, key or pad button
+    float x = 0, y = 0; // axis value; stick; drag in pixels
+    bool down = false;  // key and pad button
     int line = 0;
 };
 
@@ -20,8 +31,9 @@ struct InputEvent {
 //   TIME pad connect | pad disconnect | pad button NAME down|up | pad stick X Y | drag DX DY
 // Names with spaces are written in double quotes. Events must be in time order.
 class InputScript {
-public:
-    static bool parse(const std::string& text, const std::string& file, std::vector<InputEvent>& out, std::string& error);
+  public:
+    static bool parse(const std::string& text, const std::string& file, std::vector<InputEvent>& out,
+                      std::string& error);
     static bool load(const std::string& path, std::vector<InputEvent>& out, std::string& error);
 };
 

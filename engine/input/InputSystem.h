@@ -32,7 +32,7 @@ class SdlEventPump;
 // A/D for "Horizontal", arrows and W/S for "Vertical"), clamped to -1..1. Opposite inputs cancel out.
 // Virtual buttons: held while the script, an on-screen button or the keyboard (Space is "Jump") holds them.
 class InputSystem : public System {
-public:
+  public:
     static constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080;
 
     // `window`: read SDL's events (the windowed game); otherwise only the scripted device feeds input.
@@ -89,7 +89,7 @@ public:
     void addPlayerInput(Handle<PlayerInput> p);
     void removePlayerInput(const PlayerInput* p);
 
-private:
+  private:
     friend class SdlEventPump;
     EdgeButton& virtualButton(const std::string& name);
     void applyDueScript();

@@ -10,7 +10,7 @@ namespace engine {
 
 // Keys by SDL key code, named by SDL key names ("Space", "A", "Left", "F11", "Return", "Escape").
 class Keyboard {
-public:
+  public:
     // 0 for a name SDL does not know.
     static int32_t codeOf(std::string_view name);
     // The canonical spelling of a key name ("a" -> "A"); empty when unknown.
@@ -24,7 +24,7 @@ public:
     bool down(int32_t code) const;
     bool up(int32_t code) const;
 
-private:
+  private:
     const EdgeButton* find(int32_t code) const;
     std::unordered_map<int32_t, EdgeButton> keys_;
 };

@@ -15,7 +15,7 @@ class Gamepad;
 // the scene. A press delivers Started and then Performed in the same frame; the release delivers Canceled.
 class PlayerInput : public Behaviour {
     ENGINE_BEHAVIOUR(PlayerInput, Behaviour)
-public:
+  public:
     std::string actions;
     std::string defaultMap = "BrannokControls";
     std::vector<PlayerInputEvent> events;
@@ -31,7 +31,7 @@ public:
     void releaseReferences() override;
     static void reflect(Reflector<PlayerInput>& r);
 
-private:
+  private:
     void deliver(const std::string& action, ActionContext::Phase phase, float value);
     std::shared_ptr<InputActionAsset> asset_;
     const InputActionAsset::Map* map_ = nullptr;

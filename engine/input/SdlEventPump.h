@@ -12,7 +12,7 @@ class InputSystem;
 // The windowed game's SDL event loop, read once a frame by the input system: keys, the mouse (its left
 // button is a touch), fingers, game controllers plugged in and out, window size and the close request.
 class SdlEventPump {
-public:
+  public:
     SdlEventPump();
     ~SdlEventPump();
     SdlEventPump(const SdlEventPump&) = delete;
@@ -25,7 +25,7 @@ public:
     // reads exactly zero.
     static Vec2 stickFromRaw(int16_t x, int16_t y);
 
-private:
+  private:
     void openFirstController(InputSystem& in);
     void closeController(InputSystem& in);
     void trackWindow(InputSystem& in, uint32_t windowId);

@@ -38,7 +38,7 @@ void TouchScreen::beginFrame() {
 void TouchScreen::press(int64_t id, Vec2 position) {
     if (const Slot* old = find(id)) {
         const bool gone = old->touch.phase == TouchPhase::Ended || old->touch.phase == TouchPhase::Canceled;
-        if (!gone) return; // a second press without a lift: keep the first
+        if (!gone) return;                                    // a second press without a lift: keep the first
         slots_.erase(slots_.begin() + (old - slots_.data())); // a finger id used again at once
     }
     Slot s;

@@ -14,7 +14,7 @@ namespace engine {
 // The scripted drag has a touch of its own: the first drag begins it (already moving, at the screen centre
 // plus the drag), each drag moves it, and the first frame without a drag ends it.
 class TouchScreen {
-public:
+  public:
     static constexpr int64_t kMouseId = -1;
     static constexpr int64_t kScriptId = -2;
 
@@ -30,7 +30,7 @@ public:
     const Touch& at(int i) const;
     bool has(int64_t id) const { return find(id) != nullptr; }
 
-private:
+  private:
     struct Slot {
         Touch touch;
         bool liftPending = false; // lifted in the frame it began

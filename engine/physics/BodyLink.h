@@ -15,7 +15,7 @@ struct BodyLink {
     Mat3 world;           // the object's world matrix then; a change of scale reshapes the colliders
     Vec2 position;        // and its pose
     float rotation = 0;
-    Vec2 bodyPosition;    // the body's pose then; a step that changes it is written back to the object
+    Vec2 bodyPosition; // the body's pose then; a step that changes it is written back to the object
     float bodyAngle = 0;
 };
 

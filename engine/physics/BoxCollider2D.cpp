@@ -6,7 +6,9 @@ namespace engine {
 
 ENGINE_REGISTER(BoxCollider2D)
 
-void BoxCollider2D::reflect(Reflector<BoxCollider2D>& r) { r.field("size", &BoxCollider2D::size_); }
+void BoxCollider2D::reflect(Reflector<BoxCollider2D>& r) {
+    r.field("size", &BoxCollider2D::size_);
+}
 
 void BoxCollider2D::setSize(Vec2 s) {
     size_ = s;

@@ -23,7 +23,7 @@ class ShapeList;
 // Disabling the collider (or its object) removes it from the world: touching pairs get an exit.
 class Collider2D : public Behaviour {
     ENGINE_BEHAVIOUR(Collider2D, Behaviour)
-public:
+  public:
     bool isTrigger() const { return trigger_; }
     // Re-creates the collider: what already touches it gets an exit of the old kind and an enter of the new.
     void setTrigger(bool on);
@@ -42,7 +42,7 @@ public:
     void onDestroy() override;
     static void reflect(Reflector<Collider2D>& r);
 
-protected:
+  protected:
     // The shapes in the body's frame; `toBody` maps the object's local space there (scale, mirroring).
     virtual void buildShapes(const Mat3& toBody, ShapeList& out) const = 0;
     // A fault in the collider's content values, "" when there is none.
@@ -50,7 +50,7 @@ protected:
     // For the shapes' setters.
     void shapeChanged();
 
-private:
+  private:
     friend class PhysicsSystem;
     friend class ContactTracker;
     friend class LayerFilter;
@@ -67,10 +67,10 @@ private:
     b2Body* body_ = nullptr;          // where the fixtures are
     std::vector<b2Fixture*> fixtures_;
     Mat3 toBody_;
-    Handle<Collider2D> handle_;       // held while in the world
+    Handle<Collider2D> handle_; // held while in the world
     Object* parentSeen_ = nullptr;
     int layer_ = 0;
-    uint32_t generation_ = 0;         // bumped when the collider leaves the world or changes kind
+    uint32_t generation_ = 0; // bumped when the collider leaves the world or changes kind
     bool faultReported_ = false;
 };
 

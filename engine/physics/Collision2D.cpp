@@ -13,6 +13,8 @@ Handle<RigidBody2D> Collision2D::ownRigidbody() const {
     return ownBody_ ? ownBody_->self<RigidBody2D>() : Handle<RigidBody2D>();
 }
 
-Object& Collision2D::gameObject() const { return other_->gameObject(); }
+Object& Collision2D::gameObject() const {
+    return other_->gameObject();
+}
 
 } // namespace engine

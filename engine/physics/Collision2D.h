@@ -19,7 +19,7 @@ struct ContactPoint2D {
 // What onCollisionEnter2D / Stay / Exit receive, seen from the receiving side. It lives for the call only:
 // keep a Handle (collider().self<Collider2D>()) to remember the other side.
 class Collision2D {
-public:
+  public:
     static constexpr int maxContacts = 4;
 
     Collision2D(Collider2D& other, RigidBody2D* otherBody, Collider2D& own, RigidBody2D* ownBody,
@@ -42,7 +42,7 @@ public:
     // The other body's velocity minus this one's; on an enter, as they met.
     Vec2 relativeVelocity() const { return relative_; }
 
-private:
+  private:
     Collider2D* other_;
     Collider2D* own_;
     RigidBody2D* otherBody_;

@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-Vec2 vec(b2Vec2 v) { return {v.x, v.y}; }
+Vec2 vec(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 struct Candidates : b2QueryCallback {
     std::vector<b2Fixture*> found;
@@ -58,7 +60,8 @@ void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact
         contact->GetWorldManifold(&wm);
         const int n = std::min(contact->GetManifold()->pointCount, 2);
         p.normal = vec(wm.normal) * (flip ? -1.0f : 1.0f);
-        for (int i = 0; i < n; ++i) p.points[p.pointCount++] = vec(wm.points[i]);
+        for (int i = 0; i < n; ++i)
+            p.points[p.pointCount++] = vec(wm.points[i]);
     }
     current_.push_back(std::move(p));
 }
@@ -184,11 +187,11 @@ void ContactTracker::send(const Pair& p, Phase phase) {
     sendSide(*p.hb, p.rb.get(), *p.ha, p.ra.get(), p, false, phase);
 }
 
-template <class F>
-void ContactTracker::notify(Object& o, F&& call) {
+template <class F> void ContactTracker::notify(Object& o, F&& call) {
     if (!o.alive() || !o.activeInHierarchy()) return;
     const size_t start = receivers_.size();
-    for (const auto& c : o.components()) receivers_.push_back(c.get());
+    for (const auto& c : o.components())
+        receivers_.push_back(c.get());
     const size_t end = receivers_.size();
     for (size_t k = start; k < end; ++k) {
         if (!o.alive() || !o.activeInHierarchy()) break;
@@ -206,9 +209,12 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D&
         for (Object* o : targets) {
             if (!o) continue;
             notify(*o, [&](Behaviour& b) {
-                if (phase == Phase::Enter) b.onTriggerEnter2D(other);
-                else if (phase == Phase::Stay) b.onTriggerStay2D(other);
-                else b.onTriggerExit2D(other);
+                if (phase == Phase::Enter)
+                    b.onTriggerEnter2D(other);
+                else if (phase == Phase::Stay)
+                    b.onTriggerStay2D(other);
+                else
+                    b.onTriggerExit2D(other);
             });
         }
         return;
@@ -216,14 +222,18 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D&
     Collision2D c(other, otherBody, own, ownBody, isA ? p.relative : -p.relative);
     if (phase != Phase::Exit) {
         const Vec2 n = isA ? -p.normal : p.normal;
-        for (int k = 0; k < p.pointCount; ++k) c.addContact({p.points[k], n});
+        for (int k = 0; k < p.pointCount; ++k)
+            c.addContact({p.points[k], n});
     }
     for (Object* o : targets) {
         if (!o) continue;
         notify(*o, [&](Behaviour& b) {
-            if (phase == Phase::Enter) b.onCollisionEnter2D(c);
-            else if (phase == Phase::Stay) b.onCollisionStay2D(c);
-            else b.onCollisionExit2D(c);
+            if (phase == Phase::Enter)
+                b.onCollisionEnter2D(c);
+            else if (phase == Phase::Stay)
+                b.onCollisionStay2D(c);
+            else
+                b.onCollisionExit2D(c);
         });
     }
 }

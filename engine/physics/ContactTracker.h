@@ -27,7 +27,7 @@ class RigidBody2D;
 // of its rigid body's object, disabled behaviours included, on objects still active. A collider that leaves
 // the world or changes kind ends its pairs: they get an exit in the next step, even if it came back since.
 class ContactTracker : public b2ContactListener {
-public:
+  public:
     // Box2D calls it inside the step when two fixtures start touching: the speed they met at.
     void BeginContact(b2Contact* contact) override;
 
@@ -39,7 +39,7 @@ public:
     void dropDead();
     void clear();
 
-private:
+  private:
     enum class Phase { Enter, Stay, Exit };
     struct Pair {
         uint64_t a = 0, b = 0; // the colliders' creation order, a < b
@@ -72,8 +72,7 @@ private:
     void send(const Pair& p, Phase phase);
     void sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D& other, RigidBody2D* otherBody,
                   const Pair& p, bool isA, Phase phase);
-    template <class F>
-    void notify(Object& o, F&& call);
+    template <class F> void notify(Object& o, F&& call);
 
     std::vector<Pair> previous_, current_, ended_;
     std::vector<Event> events_;

@@ -22,8 +22,10 @@ bool LayerFilter::shouldCollide(const Collider2D& a, const Collider2D& b) const 
 void LayerFilter::setIgnored(uint64_t a, uint64_t b, bool ignore) {
     if (a == b) return;
     const std::pair<uint64_t, uint64_t> key = a < b ? std::pair(a, b) : std::pair(b, a);
-    if (ignore) ignored_.insert(key);
-    else ignored_.erase(key);
+    if (ignore)
+        ignored_.insert(key);
+    else
+        ignored_.erase(key);
 }
 
 void LayerFilter::forget(uint64_t collider) {

@@ -11,7 +11,7 @@ class Collider2D;
 
 // World queries and settings of the running engine's physics. Without a physics system they find nothing.
 class Physics2D {
-public:
+  public:
     // Every collider on the mask's layers that overlaps the circle, triggers included, in the colliders'
     // creation order. Transforms set by code since the last step are taken into account.
     static std::vector<Handle<Collider2D>> overlapCircleAll(Vec2 centre, float radius, LayerMask mask);

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-bool validLayer(int l) { return l >= 0 && l < Layers::count; }
+bool validLayer(int l) {
+    return l >= 0 && l < Layers::count;
+}
 } // namespace
 
 bool PhysicsSettings::layersCollide(int a, int b) const {

@@ -19,16 +19,27 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kMaxTravel = 1.9f; // Box2D clamps a body's travel to 2 units per step
 constexpr float kMinMass = 1e-4f;
 
-float radians(float degrees) { return degrees * kPi / 180.0f; }
-float degrees(float radians) { return radians * 180.0f / kPi; }
-Vec2 vec(b2Vec2 v) { return {v.x, v.y}; }
-b2Vec2 b2(Vec2 v) { return {v.x, v.y}; }
+float radians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
+float degrees(float radians) {
+    return radians * 180.0f / kPi;
+}
+Vec2 vec(b2Vec2 v) {
+    return {v.x, v.y};
+}
+b2Vec2 b2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 b2BodyType b2Type(BodyType t) {
     switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 
@@ -39,7 +50,9 @@ bool close(const Mat3& x, const Mat3& y) {
            near(x.tx, y.tx, 1e-3f) && near(x.ty, y.ty, 1e-3f);
 }
 
-Mat3 bodyFrame(const BodyLink& l) { return Mat3::trs(l.position, l.rotation, {1, 1}); }
+Mat3 bodyFrame(const BodyLink& l) {
+    return Mat3::trs(l.position, l.rotation, {1, 1});
+}
 
 void readPose(const Object& o, BodyLink& l) {
     l.world = o.worldMatrix();
@@ -58,7 +71,9 @@ struct Found : b2QueryCallback {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(PhysicsSettings settings) : settings_(std::move(settings)) { newWorld(); }
+PhysicsSystem::PhysicsSystem(PhysicsSettings settings) : settings_(std::move(settings)) {
+    newWorld();
+}
 
 void PhysicsSystem::newWorld() {
     world_ = std::make_unique<b2World>(b2(settings_.gravity));
@@ -228,7 +243,9 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     c.handle_.reset();
 }
 
-void PhysicsSystem::forget(Collider2D& c) { filter_.forget(c.creationOrder()); }
+void PhysicsSystem::forget(Collider2D& c) {
+    filter_.forget(c.creationOrder());
+}
 
 void PhysicsSystem::attach(Collider2D& c, RigidBody2D* rb) {
     if (rb) {
@@ -297,7 +314,8 @@ void PhysicsSystem::createFixtures(Collider2D& c) {
 }
 
 void PhysicsSystem::destroyFixtures(Collider2D& c) {
-    for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    for (b2Fixture* f : c.fixtures_)
+        c.body_->DestroyFixture(f);
     c.fixtures_.clear();
 }
 
@@ -314,7 +332,8 @@ void PhysicsSystem::changeKind(Collider2D& c) {
 }
 
 void PhysicsSystem::refilter(Collider2D& c) {
-    for (b2Fixture* f : c.fixtures_) f->Refilter();
+    for (b2Fixture* f : c.fixtures_)
+        f->Refilter();
 }
 
 void PhysicsSystem::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
@@ -356,7 +375,8 @@ std::vector<Handle<Collider2D>> PhysicsSystem::overlapCircleAll(Vec2 centre, flo
     });
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     out.reserve(hits.size());
-    for (Collider2D* c : hits) out.push_back(c->handle_);
+    for (Collider2D* c : hits)
+        out.push_back(c->handle_);
     return out;
 }
 

@@ -31,7 +31,7 @@ class RigidBody2D;
 //  5. contacts are delivered (ContactTracker), after the world step, so callbacks may change anything.
 // Bodies and fixtures exist while their components are enabled on active objects.
 class PhysicsSystem : public System {
-public:
+  public:
     explicit PhysicsSystem(PhysicsSettings settings = {});
     ~PhysicsSystem() override;
     // The running engine's physics, or null.
@@ -60,7 +60,7 @@ public:
     void changeKind(Collider2D& c); // solid <-> trigger
     void forget(Collider2D& c);     // destroyed: its ignored pairs go too
 
-private:
+  private:
     void newWorld();
     void destroyBody(b2Body* b);
     RigidBody2D* carrierOf(const Collider2D& c) const;
@@ -81,7 +81,7 @@ private:
     LayerFilter filter_{settings_};
     ContactTracker contacts_;
     std::unique_ptr<b2World> world_;
-    std::map<uint64_t, RigidBody2D*> bodies_;   // by creation order, so every pass runs in the same order
+    std::map<uint64_t, RigidBody2D*> bodies_; // by creation order, so every pass runs in the same order
     std::map<uint64_t, Collider2D*> colliders_;
     struct Write {
         RigidBody2D* rb;

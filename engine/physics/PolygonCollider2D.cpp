@@ -25,7 +25,8 @@ std::string PolygonCollider2D::invalid() const {
 void PolygonCollider2D::buildShapes(const Mat3& toBody, ShapeList& out) const {
     std::vector<Vec2> p;
     p.reserve(points_.size());
-    for (Vec2 v : points_) p.push_back(toBody.apply(v + offset()));
+    for (Vec2 v : points_)
+        p.push_back(toBody.apply(v + offset()));
     out.addOutline(std::move(p));
 }
 

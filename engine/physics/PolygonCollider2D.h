@@ -8,16 +8,16 @@ namespace engine {
 // An outline of `points` (local space, moved by `offset`), convex or not; it must not cross itself.
 class PolygonCollider2D : public Collider2D {
     ENGINE_BEHAVIOUR(PolygonCollider2D, Collider2D)
-public:
+  public:
     const std::vector<Vec2>& points() const { return points_; }
     void setPoints(std::vector<Vec2> p);
     static void reflect(Reflector<PolygonCollider2D>& r);
 
-protected:
+  protected:
     void buildShapes(const Mat3& toBody, ShapeList& out) const override;
     std::string invalid() const override;
 
-private:
+  private:
     std::vector<Vec2> points_;
 };
 

@@ -36,17 +36,25 @@ Vec2 RigidBody2D::velocity() const {
 }
 
 void RigidBody2D::setVelocity(Vec2 v) {
-    if (link_.body) link_.body->SetLinearVelocity({v.x, v.y});
-    else velocity_ = v;
+    if (link_.body)
+        link_.body->SetLinearVelocity({v.x, v.y});
+    else
+        velocity_ = v;
 }
 
-void RigidBody2D::setVelocityX(float x) { setVelocity({x, velocity().y}); }
-void RigidBody2D::setVelocityY(float y) { setVelocity({velocity().x, y}); }
+void RigidBody2D::setVelocityX(float x) {
+    setVelocity({x, velocity().y});
+}
+void RigidBody2D::setVelocityY(float y) {
+    setVelocity({velocity().x, y});
+}
 
 void RigidBody2D::addForce(Vec2 force, ForceMode mode) {
     if (!link_.body) return;
-    if (mode == ForceMode::Impulse) link_.body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else link_.body->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode::Impulse)
+        link_.body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    else
+        link_.body->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void RigidBody2D::movePosition(Vec2 target) {

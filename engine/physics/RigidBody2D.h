@@ -15,9 +15,8 @@ class PhysicsSystem;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 inline std::array<std::pair<const char*, BodyType>, 3> enumNames(BodyType) {
-    return {{{"Dynamic", BodyType::Dynamic},
-             {"Kinematic", BodyType::Kinematic},
-             {"Static", BodyType::Static}}};
+    return {
+        {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}}};
 }
 
 // Force: a push spread over the next physics step. Impulse: a change of momentum at once.
@@ -28,7 +27,7 @@ enum class ForceMode { Force, Impulse };
 // Setting the object's transform from code teleports the body and keeps its velocity.
 class RigidBody2D : public Behaviour {
     ENGINE_BEHAVIOUR(RigidBody2D, Behaviour)
-public:
+  public:
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
     void setVelocityX(float x);
@@ -64,7 +63,7 @@ public:
     void onDisable() override;
     static void reflect(Reflector<RigidBody2D>& r);
 
-private:
+  private:
     friend class PhysicsSystem;
     friend class ContactTracker;
     void refreshBody();
@@ -78,15 +77,15 @@ private:
 
     PhysicsSystem* system_ = nullptr;
     BodyLink link_;
-    Handle<RigidBody2D> handle_;          // held while in the world
-    std::vector<Collider2D*> colliders_;  // in creation order
-    Vec2 velocity_;                        // kept while there is no body
+    Handle<RigidBody2D> handle_;         // held while in the world
+    std::vector<Collider2D*> colliders_; // in creation order
+    Vec2 velocity_;                      // kept while there is no body
 
     struct Move {
         bool active = false;
         Vec2 target;
-        Vec2 keep;   // the velocity to give back
-        Vec2 from;   // position before this step
+        Vec2 keep; // the velocity to give back
+        Vec2 from; // position before this step
         float planned = 0;
         int stepsLeft = 0;
         bool stepping = false; // set for the step in flight

@@ -12,7 +12,9 @@ namespace {
 constexpr float kMinArea = 1e-6f;
 constexpr float kWeld = 0.5f * b2_linearSlop; // Box2D merges corners closer than this
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signedArea(const std::vector<Vec2>& p) {
     float s = 0;
@@ -34,11 +36,13 @@ std::vector<Vec2> hull(std::vector<Vec2> p) {
     std::vector<Vec2> h(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0)
+            --k;
         h[k++] = p[i];
     }
     for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+        while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0)
+            --k;
         h[k++] = p[i - 1];
     }
     h.resize(k > 1 ? k - 1 : k);
@@ -70,7 +74,8 @@ bool ShapeList::addConvex(const std::vector<Vec2>& corners) {
     const std::vector<Vec2> h = hull(unique);
     if (h.size() < 3 || h.size() > b2_maxPolygonVertices || signedArea(h) < kMinArea) return false;
     b2Vec2 v[b2_maxPolygonVertices];
-    for (size_t i = 0; i < h.size(); ++i) v[i].Set(h[i].x, h[i].y);
+    for (size_t i = 0; i < h.size(); ++i)
+        v[i].Set(h[i].x, h[i].y);
     b2PolygonShape s;
     s.Set(v, static_cast<int32>(h.size()));
     polygons_.push_back(s);

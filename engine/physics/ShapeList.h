@@ -11,7 +11,7 @@ namespace engine {
 // The Box2D shapes of one collider, in the frame of its body. Outlines that Box2D would reject (no area,
 // corners welded together) are refused here instead, so a degenerate collider simply has no shape.
 class ShapeList {
-public:
+  public:
     void addCircle(Vec2 centre, float radius);
     // A convex outline of 3 to 8 corners in any order; false (nothing added) when it has no area.
     bool addConvex(const std::vector<Vec2>& corners);
@@ -23,7 +23,7 @@ public:
     const std::vector<b2CircleShape>& circles() const { return circles_; }
     bool empty() const { return polygons_.empty() && circles_.empty(); }
 
-private:
+  private:
     std::vector<b2PolygonShape> polygons_;
     std::vector<b2CircleShape> circles_;
 };

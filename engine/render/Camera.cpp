@@ -10,9 +10,15 @@ void Camera::reflect(Reflector<Camera>& r) {
     r.field("orthographicSize", &Camera::orthographicSize).field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera::~Camera() { EnabledList<Camera>::remove(this); }
-void Camera::onEnable() { EnabledList<Camera>::add(this); }
-void Camera::onDisable() { EnabledList<Camera>::remove(this); }
+Camera::~Camera() {
+    EnabledList<Camera>::remove(this);
+}
+void Camera::onEnable() {
+    EnabledList<Camera>::add(this);
+}
+void Camera::onDisable() {
+    EnabledList<Camera>::remove(this);
+}
 
 Handle<Camera> Camera::main() {
     const auto& all = EnabledList<Camera>::items();

@@ -9,7 +9,7 @@ namespace engine {
 // "MainCamera" is drawn; without one, the first enabled camera.
 class Camera : public Behaviour {
     ENGINE_BEHAVIOUR(Camera, Behaviour)
-public:
+  public:
     ~Camera() override;
 
     static constexpr float kDefaultSize = 5.4f;

@@ -20,7 +20,8 @@ float valueNoise(double t, uint64_t channel) {
     const auto i = static_cast<int64_t>(cell);
     const float f = static_cast<float>(t - cell), s = f * f * (3 - 2 * f);
     const uint64_t k = channel << 40;
-    const float a = LocalRandom::signedHash(k + static_cast<uint64_t>(i)), b = LocalRandom::signedHash(k + static_cast<uint64_t>(i + 1));
+    const float a = LocalRandom::signedHash(k + static_cast<uint64_t>(i)),
+                b = LocalRandom::signedHash(k + static_cast<uint64_t>(i + 1));
     return a + (b - a) * s;
 }
 
@@ -36,17 +37,27 @@ void CameraRig::reflect(Reflector<CameraRig>& r) {
         .property("shakeOffset", [](const CameraRig& c) { return c.shakeOffset(); });
 }
 
-CameraRig::~CameraRig() { EnabledList<CameraRig>::remove(this); }
-void CameraRig::onEnable() { EnabledList<CameraRig>::add(this); }
+CameraRig::~CameraRig() {
+    EnabledList<CameraRig>::remove(this);
+}
+void CameraRig::onEnable() {
+    EnabledList<CameraRig>::add(this);
+}
 void CameraRig::onDisable() {
     EnabledList<CameraRig>::remove(this);
     shake_ = {0, 0};
 }
 
-const std::vector<CameraRig*>& CameraRig::enabledRigs() { return EnabledList<CameraRig>::items(); }
+const std::vector<CameraRig*>& CameraRig::enabledRigs() {
+    return EnabledList<CameraRig>::items();
+}
 
-Vec2 CameraRig::position() const { return gameObject().position(); }
-void CameraRig::setPosition(Vec2 p) { gameObject().setPosition(p); }
+Vec2 CameraRig::position() const {
+    return gameObject().position();
+}
+void CameraRig::setPosition(Vec2 p) {
+    gameObject().setPosition(p);
+}
 
 void CameraRig::advance(float dt) {
     if (follow.alive()) {

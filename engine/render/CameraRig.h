@@ -12,15 +12,15 @@ namespace engine {
 // It is advanced by the renderer after the late updates, just before drawing.
 class CameraRig : public Behaviour {
     ENGINE_BEHAVIOUR(CameraRig, Behaviour)
-public:
+  public:
     ~CameraRig() override;
 
-    Handle<Object> follow;         // empty: the rig stays where it is put
+    Handle<Object> follow; // empty: the rig stays where it is put
     Vec2 followOffset{0, 0};
-    float damping = 0;             // seconds to close most of the gap to the target; 0 snaps
-    float noiseAmplitude = 0;      // shake strength; 0 is still
-    float noiseFrequency = 1;      // shake speed, times the base rate
-    float noiseScale = 0.06f;      // world units of jitter per unit of amplitude
+    float damping = 0;        // seconds to close most of the gap to the target; 0 snaps
+    float noiseAmplitude = 0; // shake strength; 0 is still
+    float noiseFrequency = 1; // shake speed, times the base rate
+    float noiseScale = 0.06f; // world units of jitter per unit of amplitude
 
     Vec2 position() const;
     // Places the rig (and the camera on its object) at once, without damping.
@@ -39,7 +39,7 @@ public:
     void onDisable() override;
     static void reflect(Reflector<CameraRig>& r);
 
-private:
+  private:
     Vec2 shake_{0, 0};
     double noiseClock_ = 0;
 };

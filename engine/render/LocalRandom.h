@@ -6,7 +6,7 @@ namespace engine {
 // A small seeded generator owned by one effect, so visual randomness (particles, shake) never draws from
 // engine::Random, whose sequence the game's own logic depends on.
 class LocalRandom {
-public:
+  public:
     explicit LocalRandom(uint64_t seed = 1) : state_(seed) {}
     void seed(uint64_t s) { state_ = s; }
 
@@ -20,7 +20,7 @@ public:
         return static_cast<float>(mix(key) >> 40) * (2.0f / 16777216.0f) - 1.0f;
     }
 
-private:
+  private:
     static uint64_t mix(uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

@@ -16,7 +16,7 @@ enum class TextAlign { Left, Center, Right };
 
 // Drawing in screen pixels, the same for the window and the offscreen surface of screenshots.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
@@ -29,12 +29,13 @@ public:
     virtual void drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) = 0;
     // A sprite by name: its PNG from content/sprites/ when there is one, else its placeholder shape.
     // `rotation` in degrees, counter-clockwise, about the rectangle's centre.
-    virtual void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY, float rotation) = 0;
+    virtual void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+                            float rotation) = 0;
 };
 
 // Something drawn over the world in screen space, such as the UI canvases, in ascending order.
 class Overlay {
-public:
+  public:
     virtual ~Overlay() = default;
     virtual int overlayOrder() const { return 0; }
     virtual void drawOverlay(Painter& painter) = 0;

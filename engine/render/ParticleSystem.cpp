@@ -39,11 +39,17 @@ void ParticleSystem::reflect(Reflector<ParticleSystem>& r) {
         .method("clear", &ParticleSystem::clear);
 }
 
-ParticleSystem::~ParticleSystem() { EnabledList<ParticleSystem>::remove(this); }
+ParticleSystem::~ParticleSystem() {
+    EnabledList<ParticleSystem>::remove(this);
+}
 
-const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() { return EnabledList<ParticleSystem>::items(); }
+const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() {
+    return EnabledList<ParticleSystem>::items();
+}
 
-void ParticleSystem::awake() { random_.seed(kSeedSalt ^ creationOrder()); }
+void ParticleSystem::awake() {
+    random_.seed(kSeedSalt ^ creationOrder());
+}
 
 void ParticleSystem::onEnable() {
     EnabledList<ParticleSystem>::add(this);
@@ -67,7 +73,9 @@ void ParticleSystem::stop() {
     playing_ = emitting_ = burstDue_ = false;
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::simulate(float dt) {
     if (dt <= 0) return;
@@ -85,7 +93,8 @@ void ParticleSystem::simulate(float dt) {
         p.velocity += fall * dt;
         p.position += (p.velocity + pull) * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [life](const Particle& p) { return p.age >= life; }),
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [life](const Particle& p) { return p.age >= life; }),
                      particles_.end());
 
     if (emitting_) {
@@ -137,7 +146,8 @@ void ParticleSystem::emit(int count) {
 }
 
 Vec2 ParticleSystem::worldPosition(const Particle& p) const {
-    return simulationSpace == SimulationSpace::World ? p.position : gameObject().worldMatrix().apply(p.position);
+    return simulationSpace == SimulationSpace::World ? p.position
+                                                     : gameObject().worldMatrix().apply(p.position);
 }
 
 Color ParticleSystem::colourOf(const Particle& p) const {

@@ -23,7 +23,7 @@ inline std::vector<std::pair<const char*, SimulationSpace>> enumNames(Simulation
 // creation order), so effects are the same on every run and never disturb the game's random numbers.
 class ParticleSystem : public Behaviour {
     ENGINE_BEHAVIOUR(ParticleSystem, Behaviour)
-public:
+  public:
     struct Particle {
         Vec2 position, velocity; // in the simulation space
         float age = 0;
@@ -75,7 +75,7 @@ public:
     void onDisable() override;
     static void reflect(Reflector<ParticleSystem>& r);
 
-private:
+  private:
     void emit(int count);
 
     std::vector<Particle> particles_;

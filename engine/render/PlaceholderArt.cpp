@@ -15,31 +15,38 @@ struct ShapeKeyword {
 
 // First match wins; matched without regard to case.
 constexpr ShapeKeyword kShapeKeywords[] = {
-    {"orb", PlaceholderShape::Circle},       {"ball", PlaceholderShape::Circle},
-    {"coin", PlaceholderShape::Circle},      {"bubble", PlaceholderShape::Circle},
-    {"spike", PlaceholderShape::Triangle},   {"thorn", PlaceholderShape::Triangle},
-    {"ground", PlaceholderShape::Rect},      {"platform", PlaceholderShape::Rect},
-    {"wall", PlaceholderShape::Rect},        {"tile", PlaceholderShape::Rect},
-    {"background", PlaceholderShape::Rect},  {"sky", PlaceholderShape::Rect},
+    {"orb", PlaceholderShape::Circle},      {"ball", PlaceholderShape::Circle},
+    {"coin", PlaceholderShape::Circle},     {"bubble", PlaceholderShape::Circle},
+    {"spike", PlaceholderShape::Triangle},  {"thorn", PlaceholderShape::Triangle},
+    {"ground", PlaceholderShape::Rect},     {"platform", PlaceholderShape::Rect},
+    {"wall", PlaceholderShape::Rect},       {"tile", PlaceholderShape::Rect},
+    {"background", PlaceholderShape::Rect}, {"sky", PlaceholderShape::Rect},
 };
 
 constexpr size_t kMaxLabelBytes = 18;
 
 bool containsNoCase(std::string_view text, std::string_view word) {
     return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            }) != text.end();
 }
 
 Color fromHsv(float h, float s, float v) {
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
-    if (h < 60) r = c, g = x;
-    else if (h < 120) r = x, g = c;
-    else if (h < 180) g = c, b = x;
-    else if (h < 240) g = x, b = c;
-    else if (h < 300) r = x, b = c;
-    else r = c, b = x;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, 1};
 }
 
@@ -47,7 +54,8 @@ Color fromHsv(float h, float s, float v) {
 
 uint32_t PlaceholderArt::hash(std::string_view name) {
     uint32_t h = 2166136261u; // FNV-1a: stable across runs and machines
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -67,11 +75,13 @@ PlaceholderShape PlaceholderArt::shape(std::string_view name) {
 
 std::string PlaceholderArt::label(std::string_view name) {
     std::string out;
-    for (char c : name) out += (c == '_' || c == '-') ? ' ' : c;
+    for (char c : name)
+        out += (c == '_' || c == '-') ? ' ' : c;
     if (out.size() <= kMaxLabelBytes) return out;
     size_t cut = kMaxLabelBytes - 1;
     // Never split a UTF-8 sequence (the names may hold letters like the dotless i).
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+        --cut;
     return out.substr(0, cut) + ".";
 }
 

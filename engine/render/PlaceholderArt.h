@@ -10,7 +10,7 @@ enum class PlaceholderShape { RoundedRect, Rect, Circle, Triangle };
 
 // How a sprite without a PNG looks: everything follows from its name, so the same name always draws the same.
 class PlaceholderArt {
-public:
+  public:
     static uint32_t hash(std::string_view name);
     // A fairly saturated colour picked by the name's hash.
     static Color colour(std::string_view name);

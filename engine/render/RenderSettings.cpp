@@ -12,7 +12,8 @@ struct SizeEntry {
     const char* key;
     int RenderSettings::*member;
 };
-constexpr SizeEntry kEntries[] = {{"screenWidth", &RenderSettings::screenWidth}, {"screenHeight", &RenderSettings::screenHeight}};
+constexpr SizeEntry kEntries[] = {{"screenWidth", &RenderSettings::screenWidth},
+                                  {"screenHeight", &RenderSettings::screenHeight}};
 constexpr int kMinSize = 16, kMaxSize = 8192;
 
 } // namespace
@@ -38,9 +39,10 @@ bool RenderSettings::load(const std::string& contentDir, RenderSettings& out, st
             error = path + ": unknown entry \"" + key + "\"";
             return false;
         }
-        if (!value.is_number_integer() || value.get<long long>() < kMinSize || value.get<long long>() > kMaxSize) {
-            error = path + ": " + key + ": expected a whole number of pixels from " + std::to_string(kMinSize) + " to " +
-                    std::to_string(kMaxSize);
+        if (!value.is_number_integer() || value.get<long long>() < kMinSize ||
+            value.get<long long>() > kMaxSize) {
+            error = path + ": " + key + ": expected a whole number of pixels from " +
+                    std::to_string(kMinSize) + " to " + std::to_string(kMaxSize);
             return false;
         }
         out.*(entry->member) = value.get<int>();

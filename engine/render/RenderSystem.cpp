@@ -19,10 +19,13 @@ RenderSystem::RenderSystem(RenderSettings settings, std::string contentDir)
 
 RenderSystem::~RenderSystem() = default;
 
-std::string RenderSystem::spritesDir() const { return contentDir_.empty() ? std::string() : contentDir_ + "/sprites"; }
+std::string RenderSystem::spritesDir() const {
+    return contentDir_.empty() ? std::string() : contentDir_ + "/sprites";
+}
 
 bool RenderSystem::openWindow(std::string& error) {
-    window_ = RenderWindow::open("Brannok", settings_.screenWidth, settings_.screenHeight, spritesDir(), error);
+    window_ =
+        RenderWindow::open("Brannok", settings_.screenWidth, settings_.screenHeight, spritesDir(), error);
     return window_ != nullptr;
 }
 
@@ -31,7 +34,8 @@ void RenderSystem::setFullscreen(bool on) {
 }
 
 void RenderSystem::addOverlay(Overlay* overlay) {
-    if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end()) overlays_.push_back(overlay);
+    if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
 }
 
 void RenderSystem::removeOverlay(Overlay* overlay) {
@@ -42,21 +46,27 @@ void RenderSystem::present() {
     const float dt = Time::deltaTime();
     // Copied, so the lists cannot change under the loops whatever the moved objects do.
     const std::vector<CameraRig*> rigs = CameraRig::enabledRigs();
-    for (CameraRig* r : rigs) r->advance(dt);
+    for (CameraRig* r : rigs)
+        r->advance(dt);
     const std::vector<ParticleSystem*> effects = ParticleSystem::enabledSystems();
-    for (ParticleSystem* p : effects) p->simulate(dt);
+    for (ParticleSystem* p : effects)
+        p->simulate(dt);
     if (window_) window_->present([this](SdlPainter& p) { drawFrame(p); });
 }
 
 void RenderSystem::drawFrame(Painter& painter) const {
     SceneDrawer::draw(painter);
     std::vector<Overlay*> order = overlays_;
-    std::stable_sort(order.begin(), order.end(), [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
-    for (Overlay* o : order) o->drawOverlay(painter);
+    std::stable_sort(order.begin(), order.end(), [](const Overlay* a, const Overlay* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
+    for (Overlay* o : order)
+        o->drawOverlay(painter);
 }
 
 bool RenderSystem::screenshot(const std::string& path, std::string& error) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, settings_.screenWidth, settings_.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, settings_.screenWidth, settings_.screenHeight,
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = std::string("no surface for the screenshot: ") + SDL_GetError();
         return false;

@@ -15,7 +15,7 @@ class RenderWindow;
 // the particle effects, then the overlays in ascending overlayOrder(). Before drawing it advances the camera
 // rigs and the particle effects, with or without a window, so the runner's results do not depend on drawing.
 class RenderSystem : public System {
-public:
+  public:
     RenderSystem(RenderSettings settings, std::string contentDir);
     ~RenderSystem() override;
 
@@ -40,7 +40,7 @@ public:
     const RenderSettings& settings() const { return settings_; }
     std::string spritesDir() const;
 
-private:
+  private:
     RenderSettings settings_;
     std::string contentDir_;
     std::unique_ptr<RenderWindow> window_;

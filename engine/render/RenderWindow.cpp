@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::unique_ptr<RenderWindow> RenderWindow::open(const std::string& title, int width, int height, std::string spritesDir,
-                                                 std::string& error) {
+std::unique_ptr<RenderWindow> RenderWindow::open(const std::string& title, int width, int height,
+                                                 std::string spritesDir, std::string& error) {
     std::unique_ptr<RenderWindow> w(new RenderWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
@@ -19,7 +19,8 @@ std::unique_ptr<RenderWindow> RenderWindow::open(const std::string& title, int w
         error = "no display to open the window on (only SDL's " + driver + " video driver is available)";
         return nullptr;
     }
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE);
     if (!w->window_) {
         error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
         return nullptr;

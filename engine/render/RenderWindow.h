@@ -16,14 +16,14 @@ namespace engine {
 // F11 or Alt+Enter toggles full screen. The keys are watched, not taken from the event queue, so the input
 // system still sees every event it pumps.
 class RenderWindow {
-public:
+  public:
     ~RenderWindow();
     RenderWindow(const RenderWindow&) = delete;
     RenderWindow& operator=(const RenderWindow&) = delete;
 
     // nullptr with a one-line reason when there is no display to open it on.
-    static std::unique_ptr<RenderWindow> open(const std::string& title, int width, int height, std::string spritesDir,
-                                              std::string& error);
+    static std::unique_ptr<RenderWindow> open(const std::string& title, int width, int height,
+                                              std::string spritesDir, std::string& error);
 
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
@@ -31,7 +31,7 @@ public:
     void present(const std::function<void(SdlPainter&)>& draw);
     SDL_Window* window() const { return window_; }
 
-private:
+  private:
     RenderWindow() = default;
     static int watch(void* self, SDL_Event* e);
 

@@ -43,8 +43,10 @@ void drawParticles(Painter& p, const WorldView& v) {
             const Vec2 c = v.toScreen(ps->worldPosition(part));
             if (offScreen(v, c, 2 * r, 2 * r)) continue;
             const Color col = ps->colourOf(part);
-            if (r < 2.5f) p.fillRect({c.x - r, c.y - r, 2 * r, 2 * r}, col);
-            else p.fillCircle(c, r, col);
+            if (r < 2.5f)
+                p.fillRect({c.x - r, c.y - r, 2 * r, 2 * r}, col);
+            else
+                p.fillCircle(c, r, col);
         }
     }
 }
@@ -74,7 +76,8 @@ void SceneDrawer::draw(Painter& p) {
 
     // Already in draw order: sorting layer, then sorting order, then creation order.
     if (const AnimSystem* anim = AnimSystem::find())
-        for (const auto& sr : anim->sprites()) drawSprite(p, v, *sr);
+        for (const auto& sr : anim->sprites())
+            drawSprite(p, v, *sr);
     drawParticles(p, v);
 }
 

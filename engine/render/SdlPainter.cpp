@@ -9,8 +9,12 @@ namespace engine {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kMinLabelHeight = 12, kMinLabelWidth = 24;
@@ -75,16 +79,20 @@ void SdlPainter::fillPolygon(const std::vector<Vec2>& points, Color c) {
     const SDL_Color col = toSdl(c);
     std::vector<SDL_Vertex> v;
     v.reserve(points.size());
-    for (const auto& p : points) v.push_back({{p.x, p.y}, col, {0, 0}});
+    for (const auto& p : points)
+        v.push_back({{p.x, p.y}, col, {0, 0}});
     std::vector<int> idx;
     idx.reserve((points.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 void SdlPainter::drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) {
     if (text.empty() || c.a <= 0 || pixelSize < 1) return;
-    const auto* e = text_.text(text, static_cast<int>(std::lround(pixelSize)), false, static_cast<int>(box.w), align);
+    const auto* e =
+        text_.text(text, static_cast<int>(std::lround(pixelSize)), false, static_cast<int>(box.w), align);
     if (!e) return;
     const float x = align == TextAlign::Left     ? box.x
                     : align == TextAlign::Center ? box.x + (box.w - static_cast<float>(e->w)) / 2
@@ -93,7 +101,8 @@ void SdlPainter::drawText(std::string_view text, RectF box, float pixelSize, Col
     drawTexture(e->texture, {x, y, static_cast<float>(e->w), static_cast<float>(e->h)}, c, false, false, 0);
 }
 
-void SdlPainter::drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY, float rotation) {
+void SdlPainter::drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+                            float rotation) {
     if (sprite.empty() || r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
     if (SDL_Texture* tex = sprites_.png(sprite)) {
         drawTexture(tex, r, tint, flipX, flipY, rotation);
@@ -104,8 +113,10 @@ void SdlPainter::drawSprite(const std::string& sprite, RectF r, Color tint, bool
     const PlaceholderShape shape = PlaceholderArt::shape(sprite);
     SDL_Texture* tex = sprites_.shape(shape);
     // Blocks are symmetric, so flipping changes nothing; they keep their corners when stretched into ground.
-    if (shape == PlaceholderShape::Rect || shape == PlaceholderShape::RoundedRect) drawBlock(tex, r, c, rotation);
-    else drawTexture(tex, r, c, flipX, flipY, rotation);
+    if (shape == PlaceholderShape::Rect || shape == PlaceholderShape::RoundedRect)
+        drawBlock(tex, r, c, rotation);
+    else
+        drawTexture(tex, r, c, flipX, flipY, rotation);
     Color lc = PlaceholderArt::labelColour(c);
     lc.a = tint.a;
     drawLabel(PlaceholderArt::label(sprite), r, lc);
@@ -137,13 +148,16 @@ void SdlPainter::drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation
             // Counter-clockwise as seen on the y-down screen.
             const float dx = r.x + xs[i] - cx, dy = r.y + ys[j] - cy;
             // Whole pixels, so the software renderer leaves no hairline between the pieces.
-            v[j * 4 + i] = {{std::round(cx + dx * cs + dy * sn), std::round(cy - dx * sn + dy * cs)}, col, {uv[i], uv[j]}};
+            v[j * 4 + i] = {{std::round(cx + dx * cs + dy * sn), std::round(cy - dx * sn + dy * cs)},
+                            col,
+                            {uv[i], uv[j]}};
         }
     int idx[54], n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             const int k = j * 4 + i;
-            for (int q : {k, k + 1, k + 5, k, k + 5, k + 4}) idx[n++] = q;
+            for (int q : {k, k + 1, k + 5, k, k + 5, k + 4})
+                idx[n++] = q;
         }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);

@@ -12,7 +12,7 @@ namespace engine {
 
 // The one Painter: draws through an SDL_Renderer, whether a window's or a software renderer on a surface.
 class SdlPainter : public Painter {
-public:
+  public:
     SdlPainter(SDL_Renderer* renderer, std::string spritesDir);
 
     int width() const override;
@@ -22,14 +22,15 @@ public:
     void fillCircle(Vec2 centre, float radius, Color c) override;
     void fillPolygon(const std::vector<Vec2>& points, Color c) override;
     void drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) override;
-    void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY, float rotation) override;
+    void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+                    float rotation) override;
 
     void clear(Color c);
     // Ends a frame: drops cached texts that are no longer drawn.
     void endFrame() { text_.endFrame(); }
     SDL_Renderer* renderer() const { return renderer_; }
 
-private:
+  private:
     void drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation);
     void drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation);
     void drawLabel(const std::string& label, RectF r, Color c);

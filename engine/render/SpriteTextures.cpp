@@ -22,7 +22,8 @@ float distanceTo(PlaceholderShape s, float x, float y) {
     const float half = kShapeSize / 2.0f;
     const float px = x - half, py = y - half;
     switch (s) {
-    case PlaceholderShape::Circle: return std::sqrt(px * px + py * py) - (half - 1);
+    case PlaceholderShape::Circle:
+        return std::sqrt(px * px + py * py) - (half - 1);
     case PlaceholderShape::Triangle: {
         // Pointing up: apex at the top centre, base along the bottom.
         const float top = 1, bottom = kShapeSize - 1.0f;
@@ -31,7 +32,8 @@ float distanceTo(PlaceholderShape s, float x, float y) {
         const float dx = std::fabs(px) - halfWidth, dy = std::max(top - y, y - bottom);
         return std::max(dx * 0.9f, dy);
     }
-    case PlaceholderShape::Rect: return std::max(std::fabs(px), std::fabs(py)) - (half - 1);
+    case PlaceholderShape::Rect:
+        return std::max(std::fabs(px), std::fabs(py)) - (half - 1);
     case PlaceholderShape::RoundedRect: {
         const float r = kShapeSize * 0.22f, inner = half - 1 - r;
         const float qx = std::max(std::fabs(px) - inner, 0.0f), qy = std::max(std::fabs(py) - inner, 0.0f);
@@ -42,7 +44,8 @@ float distanceTo(PlaceholderShape s, float x, float y) {
 }
 
 SDL_Surface* drawShape(PlaceholderShape s) {
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, kShapeSize, kShapeSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surf =
+        SDL_CreateRGBSurfaceWithFormat(0, kShapeSize, kShapeSize, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
     auto* px = static_cast<Uint32*>(surf->pixels);
     const int stride = surf->pitch / 4;
@@ -65,8 +68,10 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir)
 }
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [k, t] : pngs_) SDL_DestroyTexture(t);
-    for (auto& [k, t] : shapes_) SDL_DestroyTexture(t);
+    for (auto& [k, t] : pngs_)
+        SDL_DestroyTexture(t);
+    for (auto& [k, t] : shapes_)
+        SDL_DestroyTexture(t);
 }
 
 bool SpriteTextures::safeName(const std::string& name) {

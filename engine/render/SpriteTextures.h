@@ -12,9 +12,10 @@ namespace engine {
 // Textures for sprites on one renderer: a sprite's PNG from the sprites folder when there is one, and the
 // white placeholder shapes that are tinted with the name's colour otherwise. Both are loaded once.
 class SpriteTextures {
-public:
+  public:
     static constexpr int kShapeSize = 128;
-    // Texture pixels from each edge of a block shape that hold its rounded corner and rim; the rest stretches.
+    // Texture pixels from each edge of a block shape that hold its rounded corner and rim; the rest
+    // stretches.
     static constexpr float kShapeBorder = 36;
 
     SpriteTextures(SDL_Renderer* renderer, std::string spritesDir);
@@ -28,7 +29,7 @@ public:
 
     static bool safeName(const std::string& name);
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::string dir_;
     bool imageReady_ = false;

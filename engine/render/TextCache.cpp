@@ -18,10 +18,13 @@ constexpr size_t kTrimAbove = 64;
 constexpr size_t kMaxFonts = 32;
 } // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) { ttfReady_ = TTF_Init() == 0; }
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    ttfReady_ = TTF_Init() == 0;
+}
 
 TextCache::~TextCache() {
-    for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : texts_)
+        SDL_DestroyTexture(e.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttfReady_) TTF_Quit();
@@ -39,13 +42,15 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
     TTF_Font* f = ttfReady_ ? TTF_OpenFont(bold ? kBold : kRegular, pixelSize) : nullptr;
     if (!f && !warned_) {
         warned_ = true;
-        Log::warn(std::string("text cannot be drawn: the DejaVu fonts are missing (") + (bold ? kBold : kRegular) + ")");
+        Log::warn(std::string("text cannot be drawn: the DejaVu fonts are missing (") +
+                  (bold ? kBold : kRegular) + ")");
     }
     fonts_[key] = f; // a miss is remembered too, so a missing font is looked for once
     return f;
 }
 
-const TextCache::Entry* TextCache::text(std::string_view text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+const TextCache::Entry* TextCache::text(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                                        TextAlign align) {
     if (text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
     wrapWidth = std::max(wrapWidth, 0);
@@ -62,7 +67,8 @@ const TextCache::Entry* TextCache::text(std::string_view text, int pixelSize, bo
                                                                 : TTF_WRAPPED_ALIGN_RIGHT);
         const SDL_Color white{255, 255, 255, 255};
         const std::string s(text);
-        SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapWidth));
+        SDL_Surface* surf =
+            TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapWidth));
         if (surf) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
             e.w = surf->w;

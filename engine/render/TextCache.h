@@ -15,7 +15,7 @@ namespace engine {
 // Fonts by size and rendered texts as textures for one renderer. Texts not drawn for a while are dropped,
 // so a changing number (a countdown) does not pile up textures.
 class TextCache {
-public:
+  public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -33,7 +33,7 @@ public:
     void endFrame();
     size_t size() const { return texts_.size(); }
 
-private:
+  private:
     TTF_Font* font(int pixelSize, bool bold);
     using Key = std::tuple<std::string, int, bool, int, int>;
 

@@ -10,14 +10,18 @@ struct WorldView {
     float halfHeight = 5.4f;
     int width = 1280, height = 720;
 
-    float pixelsPerUnit() const { return halfHeight > 0 ? static_cast<float>(height) / (2 * halfHeight) : 1.0f; }
+    float pixelsPerUnit() const {
+        return halfHeight > 0 ? static_cast<float>(height) / (2 * halfHeight) : 1.0f;
+    }
     Vec2 toScreen(Vec2 w) const {
         const float ppu = pixelsPerUnit();
-        return {(w.x - centre.x) * ppu + static_cast<float>(width) / 2, static_cast<float>(height) / 2 - (w.y - centre.y) * ppu};
+        return {(w.x - centre.x) * ppu + static_cast<float>(width) / 2,
+                static_cast<float>(height) / 2 - (w.y - centre.y) * ppu};
     }
     Vec2 toWorld(Vec2 s) const {
         const float ppu = pixelsPerUnit();
-        return {(s.x - static_cast<float>(width) / 2) / ppu + centre.x, (static_cast<float>(height) / 2 - s.y) / ppu + centre.y};
+        return {(s.x - static_cast<float>(width) / 2) / ppu + centre.x,
+                (static_cast<float>(height) / 2 - s.y) / ppu + centre.y};
     }
 };
 

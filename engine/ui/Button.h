@@ -13,7 +13,7 @@ namespace engine {
 // disabledColor while not interactable.
 class Button : public Behaviour {
     ENGINE_BEHAVIOUR(Button, Behaviour)
-public:
+  public:
     bool interactable = true;
     std::vector<ButtonCall> onClick;
     KeyName shortcut;

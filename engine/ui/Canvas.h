@@ -8,7 +8,7 @@ namespace engine {
 // ascending sortingOrder; a canvas inside another canvas is part of it.
 class Canvas : public Behaviour {
     ENGINE_BEHAVIOUR(Canvas, Behaviour)
-public:
+  public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f; // 0 matches the width, 1 the height
     int sortingOrder = 0;

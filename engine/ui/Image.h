@@ -24,7 +24,7 @@ inline std::vector<std::pair<const char*, FillMethod>> enumNames(FillMethod) {
 // or clear full-screen image in front blocks the buttons under it.
 class Image : public Behaviour {
     ENGINE_BEHAVIOUR(Image, Behaviour)
-public:
+  public:
     std::string sprite;
     Color color;
     bool raycastTarget = true;

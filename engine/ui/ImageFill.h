@@ -7,7 +7,7 @@ namespace engine {
 
 // The shapes of a filled image, in the rectangle's own coordinates (y up).
 class ImageFill {
-public:
+  public:
     // The part of `r` a Horizontal (origin 0 left, 1 right) or Vertical (0 bottom, 1 top) fill shows.
     static RectF linear(const RectF& r, bool horizontal, float amount, int origin);
     // A Radial360 fill as convex pieces (triangles from the centre), sweeping `amount` of a turn from the

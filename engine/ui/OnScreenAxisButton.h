@@ -9,7 +9,7 @@ namespace engine {
 // (a left arrow is {"axisName": "Horizontal", "value": -1}).
 class OnScreenAxisButton : public Behaviour {
     ENGINE_BEHAVIOUR(OnScreenAxisButton, Behaviour)
-public:
+  public:
     std::string axisName = "Horizontal";
     float value = 1;
 
@@ -18,7 +18,7 @@ public:
     void onDisable() override;
     static void reflect(Reflector<OnScreenAxisButton>& r);
 
-private:
+  private:
     int pointers_ = 0;
     std::string heldAxis_; // what was pressed, should the fields change while held
     float heldValue_ = 0;

@@ -9,7 +9,7 @@ namespace engine {
 // down.
 class OnScreenButton : public Behaviour {
     ENGINE_BEHAVIOUR(OnScreenButton, Behaviour)
-public:
+  public:
     std::string controlName = "Jump";
 
     void pointerDown();
@@ -17,7 +17,7 @@ public:
     void onDisable() override;
     static void reflect(Reflector<OnScreenButton>& r);
 
-private:
+  private:
     int pointers_ = 0;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // numbers when asked) at once; values written straight into the fields are clamped when next drawn.
 class Slider : public Behaviour {
     ENGINE_BEHAVIOUR(Slider, Behaviour)
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     float value = 0;

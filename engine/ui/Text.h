@@ -18,7 +18,7 @@ inline std::vector<std::pair<const char*, TextAlignment>> enumNames(TextAlignmen
 // units, so it scales with the canvas. Texts never take presses.
 class Text : public Behaviour {
     ENGINE_BEHAVIOUR(Text, Behaviour)
-public:
+  public:
     std::string text;
     int fontSize = 14;
     Color color;

@@ -13,7 +13,7 @@ class World;
 // Lays out the UI for a screen size. "Screen" rectangles are in pixels from the screen's bottom-left corner,
 // y up (the same space as touches); "canvas" rectangles in canvas units from the canvas's bottom-left.
 class UiLayout {
-public:
+  public:
     struct Element {
         Object* object; // valid for the frame it was laid out in
         RectF screenRect;

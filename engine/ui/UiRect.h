@@ -10,7 +10,7 @@ namespace engine {
 // An object under a canvas without a UiRect fills its parent. The object's transform plays no part.
 class UiRect : public Behaviour {
     ENGINE_BEHAVIOUR(UiRect, Behaviour)
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

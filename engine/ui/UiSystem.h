@@ -28,7 +28,7 @@ class RenderSystem;
 // Button whose shortcut key went down this frame clicks.
 // present(): registers the canvases with the renderer as one overlay.
 class UiSystem : public System {
-public:
+  public:
     static constexpr int kOverlayOrder = 100;
 
     explicit UiSystem(Engine& engine);
@@ -44,7 +44,7 @@ public:
     // Draws every canvas with `painter`, laid out for its size.
     void draw(Painter& painter) const;
 
-private:
+  private:
     class CanvasOverlay : public Overlay {
       public:
         explicit CanvasOverlay(const UiSystem& ui) : ui_(ui) {}

@@ -25,12 +25,14 @@ std::string perLevel(std::string_view scene, std::string_view suffix);
 
 // One-time reward of each level's first gold-star clear, in level order. The twelfth begins with a dotless ı.
 inline constexpr std::array<std::string_view, 25> chapterRewards = {
-    "_theSearchRewards",       "_villainsTraitorsRewards", "_theBossRewards",          "_fireIceRock0Rewards",
-    "_fireIceRock1Rewards",    "_theHuntRewards",          "_landOfThievesRewards",    "_gunsSwordsRewards",
-    "_ayeAyeCaptainRewards",   "_intoTheForest0Rewards",   "_intoTheForest1Rewards",   "_\u0131AmHungryRewards",
-    "_bloodMagicRewards",      "_gatheringDarknessRewards", "_theTreacherousOneRewards", "_corpseThievesRewards",
-    "_coldWarRewards",         "_faceOfDeathRewards",      "_theAlliance0Rewards",     "_theAlliance1Rewards",
-    "_magicSteelRewards",      "_painDespair0Rewards",     "_painDespair1Rewards",     "_noTurningBackRewards",
+    "_theSearchRewards",        "_villainsTraitorsRewards",  "_theBossRewards",
+    "_fireIceRock0Rewards",     "_fireIceRock1Rewards",      "_theHuntRewards",
+    "_landOfThievesRewards",    "_gunsSwordsRewards",        "_ayeAyeCaptainRewards",
+    "_intoTheForest0Rewards",   "_intoTheForest1Rewards",    "_\u0131AmHungryRewards",
+    "_bloodMagicRewards",       "_gatheringDarknessRewards", "_theTreacherousOneRewards",
+    "_corpseThievesRewards",    "_coldWarRewards",           "_faceOfDeathRewards",
+    "_theAlliance0Rewards",     "_theAlliance1Rewards",      "_magicSteelRewards",
+    "_painDespair0Rewards",     "_painDespair1Rewards",      "_noTurningBackRewards",
     "_beginningOfTheEndRewards"};
 // The rewarded-advertisement flag of a level: "_Chapter 1-1 Rewarded".
 std::string advertisementReward(std::string_view scene);
@@ -47,8 +49,8 @@ inline constexpr std::string_view music = "_music";
 inline constexpr std::string_view sfx = "_sfx";
 
 // Hero upgrades. Index 0..2 of the arrays is level or attack 1..3.
-inline constexpr std::array<std::string_view, 3> attackDamage = {"_brannokAttackDamage1", "_brannokAttackDamage2",
-                                                                 "_brannokAttackDamage3"};
+inline constexpr std::array<std::string_view, 3> attackDamage = {
+    "_brannokAttackDamage1", "_brannokAttackDamage2", "_brannokAttackDamage3"};
 inline constexpr std::string_view adUpgradePurchased = "_brannokADUpgradePurchased";
 inline constexpr std::array<std::string_view, 3> adUpgrade = {"_brannokADUpgrade1", "_brannokADUpgrade2",
                                                               "_brannokADUpgrade3"};
@@ -59,8 +61,8 @@ inline constexpr std::string_view msUpgrade = "_brannokMSUpgrade";
 inline constexpr std::array<std::string_view, 3> slashCut = {"_brannokSlashCut1", "_brannokSlashCut2",
                                                              "_brannokSlashCut3"};
 inline constexpr std::array<std::string_view, 3> stab = {"_brannokStab1", "_brannokStab2", "_brannokStab3"};
-inline constexpr std::array<std::string_view, 3> swordOfStars = {"_brannokSwordofStars1", "_brannokSwordofStars2",
-                                                                 "_brannokSwordofStars3"};
+inline constexpr std::array<std::string_view, 3> swordOfStars = {
+    "_brannokSwordofStars1", "_brannokSwordofStars2", "_brannokSwordofStars3"};
 inline constexpr std::array<std::string_view, 2> invincible = {"_brannokInvincible1", "_brannokInvincible2"};
 inline constexpr std::string_view invincibilityLength = "_brannokInvincibilityLength";
 inline constexpr std::string_view stabPush = "_brannokStabPush";

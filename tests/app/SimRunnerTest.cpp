@@ -18,9 +18,9 @@ ProgramResult sim(const TempDir& data, std::vector<std::string> args) {
 
 TEST(SimRunner, DumpsTheDocumentedSections) {
     TempDir data;
-    auto r = sim(data, {"--scene", "Fixture", "--seconds", "2", "--set", "_soulPointsTotal=int:12",
-                        "--set", "_ıAmHungryRewards=bool:true", "--set", "CurrentLevel=string:Chapter 1-1",
-                        "--set", "a=b=vec2:1.5,-2", "--dump", "-"});
+    auto r = sim(data, {"--scene", "Fixture", "--seconds", "2", "--set", "_soulPointsTotal=int:12", "--set",
+                        "_ıAmHungryRewards=bool:true", "--set", "CurrentLevel=string:Chapter 1-1", "--set",
+                        "a=b=vec2:1.5,-2", "--dump", "-"});
     ASSERT_EQ(r.status, 0) << r.err;
     Json j = Json::parse(r.out);
     EXPECT_EQ(j["scene"]["name"], "Fixture");
@@ -75,7 +75,8 @@ TEST(SimRunner, BadArgumentsAndContentExitWithStatusTwo) {
 TEST(SimRunner, HelpListsTheOptions) {
     auto r = runProgram(kSim, {"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* opt : {"--scene", "--data-dir", "--seed", "--dt", "--frames", "--seconds", "--set", "--input", "--dump", "--screenshot"})
+    for (const char* opt : {"--scene", "--data-dir", "--seed", "--dt", "--frames", "--seconds", "--set",
+                            "--input", "--dump", "--screenshot"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

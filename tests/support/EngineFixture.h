@@ -10,7 +10,7 @@
 
 // A bare engine with no subsystems: for tests of objects, lifecycle and timed sequences.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 1.0 / 60.0;
     void SetUp() override {
         engine::Time::reset();
@@ -21,7 +21,8 @@ protected:
     void TearDown() override { engine_.reset(); }
     engine::World& world() { return engine_->world(); }
     void frames(int n, double dt = kDt) {
-        for (int i = 0; i < n; ++i) engine_->frame(dt);
+        for (int i = 0; i < n; ++i)
+            engine_->frame(dt);
     }
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -31,7 +31,8 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
     posix_spawn_file_actions_adddup2(&fa, errFd, 2);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> envStore;
     for (char** e = environ; *e; ++e) {
@@ -39,9 +40,11 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
         const std::string name = entry.substr(0, entry.find('='));
         if (std::find(unsetEnv.begin(), unsetEnv.end(), name) == unsetEnv.end()) envStore.push_back(entry);
     }
-    for (const auto& e : extraEnv) envStore.push_back(e);
+    for (const auto& e : extraEnv)
+        envStore.push_back(e);
     std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
+    for (auto& e : envStore)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     ProgramResult r;

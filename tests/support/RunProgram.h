@@ -10,4 +10,5 @@ struct ProgramResult {
 // Runs a program with an argument vector (no shell) and collects its output. `extraEnv` entries
 // ("NAME=value") are added to this process's environment; variables named in `unsetEnv` are left out.
 ProgramResult runProgram(const std::string& path, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv = {}, const std::vector<std::string>& unsetEnv = {});
+                         const std::vector<std::string>& extraEnv = {},
+                         const std::vector<std::string>& unsetEnv = {});

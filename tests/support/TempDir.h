@@ -7,7 +7,7 @@
 
 // A fresh directory per test, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string tmpl = (std::filesystem::path(::testing::TempDir()) / "brannok-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
@@ -24,6 +24,6 @@ public:
         std::ofstream(p, std::ios::binary) << text;
     }
 
-private:
+  private:
     std::string path_;
 };

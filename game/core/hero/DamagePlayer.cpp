@@ -14,9 +14,15 @@ void hurtHero(const engine::Collider2D& other) {
 }
 } // namespace
 
-void DamagePlayer::onTriggerEnter2D(engine::Collider2D& other) { hurtHero(other); }
-void DamagePlayer::onTriggerStay2D(engine::Collider2D& other) { hurtHero(other); }
+void DamagePlayer::onTriggerEnter2D(engine::Collider2D& other) {
+    hurtHero(other);
+}
+void DamagePlayer::onTriggerStay2D(engine::Collider2D& other) {
+    hurtHero(other);
+}
 
-void DamagePlayer::reflect(engine::Reflector<DamagePlayer>& r) { (void)r; }
+void DamagePlayer::reflect(engine::Reflector<DamagePlayer>& r) {
+    (void)r;
+}
 
 } // namespace game

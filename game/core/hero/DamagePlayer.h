@@ -7,7 +7,7 @@ namespace game {
 // invulnerability after a hit sets the rate.
 class DamagePlayer : public engine::Behaviour {
     ENGINE_BEHAVIOUR(DamagePlayer, engine::Behaviour)
-public:
+  public:
     void onTriggerEnter2D(engine::Collider2D& other) override;
     void onTriggerStay2D(engine::Collider2D& other) override;
 

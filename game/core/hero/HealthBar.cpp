@@ -7,7 +7,9 @@ namespace game {
 
 ENGINE_REGISTER(HealthBar)
 
-void HealthBar::awake() { instance = self<HealthBar>(); }
+void HealthBar::awake() {
+    instance = self<HealthBar>();
+}
 
 void HealthBar::SetMaxHealth(int health) {
     if (slider.alive()) {
@@ -24,7 +26,9 @@ void HealthBar::SetHealth(int health) {
 }
 
 void HealthBar::reflect(engine::Reflector<HealthBar>& r) {
-    r.field("slider", &HealthBar::slider).field("gradient", &HealthBar::gradient).field("fill", &HealthBar::fill);
+    r.field("slider", &HealthBar::slider)
+        .field("gradient", &HealthBar::gradient)
+        .field("fill", &HealthBar::fill);
 }
 
 } // namespace game

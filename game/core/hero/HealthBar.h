@@ -1,13 +1,13 @@
 #pragma once
-#include "game/GameTypes.h"
 #include "engine/ui/Gradient.h"
+#include "game/GameTypes.h"
 
 namespace game {
 
 // The health slider; its fill takes its colour from a gradient by the share of health left.
 class HealthBar : public engine::Behaviour {
     ENGINE_BEHAVIOUR(HealthBar, engine::Behaviour)
-public:
+  public:
     static inline Handle<HealthBar> instance;
 
     Handle<engine::Slider> slider;

@@ -17,11 +17,16 @@ inline bool inState(const Handle<engine::Animator>& a, std::string_view state) {
     return a.alive() && a->isInState(state);
 }
 
-inline void playSound(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index); }
-inline void stopSound(int index) { AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, index); }
+inline void playSound(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+}
+inline void stopSound(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, index);
+}
 
 inline void shake(float intensity, float time) {
-    ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity, time);
+    ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity,
+                                                              time);
 }
 
 } // namespace game::HeroCalls

@@ -21,6 +21,8 @@ void KillPlayer::onTriggerEnter2D(engine::Collider2D& other) {
     health->slowTimeOnDeath();
 }
 
-void KillPlayer::reflect(engine::Reflector<KillPlayer>& r) { (void)r; }
+void KillPlayer::reflect(engine::Reflector<KillPlayer>& r) {
+    (void)r;
+}
 
 } // namespace game

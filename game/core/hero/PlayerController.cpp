@@ -55,7 +55,9 @@ using HeroCalls::inState;
 using HeroCalls::playSound;
 using HeroCalls::trigger;
 
-void PlayerController::awake() { instance = self<PlayerController>(); }
+void PlayerController::awake() {
+    instance = self<PlayerController>();
+}
 
 void PlayerController::start() {
     anim = gameObject().getComponent<engine::Animator>();
@@ -72,7 +74,8 @@ void PlayerController::loadUpgrades() {
     int* damages[] = {&attack1Damage, &attack2Damage, &attack3Damage};
     for (size_t i = 0; i < 3; ++i) {
         const bool shop = Saves::hasKey(SaveKeys::attackDamage[i]);
-        const bool store = Saves::hasKey(SaveKeys::adUpgradePurchased) && Saves::hasKey(SaveKeys::adUpgrade[i]);
+        const bool store =
+            Saves::hasKey(SaveKeys::adUpgradePurchased) && Saves::hasKey(SaveKeys::adUpgrade[i]);
         if (shop) *damages[i] = Saves::getInt(SaveKeys::attackDamage[i]);
         if (store) {
             const int bought = Saves::getInt(SaveKeys::adUpgrade[i]);
@@ -102,7 +105,9 @@ bool PlayerController::heroDead() const {
     return !health.empty() && health->deathCheck;
 }
 
-void PlayerController::setVelocityX(float x) { theRB.call(&engine::RigidBody2D::setVelocityX, x); }
+void PlayerController::setVelocityX(float x) {
+    theRB.call(&engine::RigidBody2D::setVelocityX, x);
+}
 
 void PlayerController::setAttackButtons(bool interactable) {
     for (const auto* b : {&attack1B, &attack2B})
@@ -111,8 +116,10 @@ void PlayerController::setAttackButtons(bool interactable) {
 
 void PlayerController::fixedUpdate() {
     if (isGrounded) canDoubleJump = true;
-    isGrounded = groundCheckPoint.alive() &&
-                 !engine::Physics2D::overlapCircle(groundCheckPoint->position(), kGroundCheckRadius, whatIsGround).empty();
+    isGrounded =
+        groundCheckPoint.alive() &&
+        !engine::Physics2D::overlapCircle(groundCheckPoint->position(), kGroundCheckRadius, whatIsGround)
+             .empty();
     anim.call(&engine::Animator::setBool, std::string("isGrounded"), isGrounded);
 
     // A web or a frost holds the speed its effect set.
@@ -179,8 +186,10 @@ void PlayerController::knockBackStep() {
 }
 
 void PlayerController::steer(float horizontal) {
-    if (horizontal != 0 && !freezePlayer) setVelocityX(moveSpeed * horizontal);
-    else if (!pushCheck) setVelocityX(0);
+    if (horizontal != 0 && !freezePlayer)
+        setVelocityX(moveSpeed * horizontal);
+    else if (!pushCheck)
+        setVelocityX(0);
     if ((horizontal > 0 && !m_FacingRight) || (horizontal < 0 && m_FacingRight)) Flip();
 }
 
@@ -216,11 +225,17 @@ void PlayerController::KnockBack() {
     theRB.call(&engine::RigidBody2D::setVelocity, Vec2{0, knockBackForce});
 }
 
-void PlayerController::CreateDust() { dust.call(&engine::ParticleSystem::play); }
+void PlayerController::CreateDust() {
+    dust.call(&engine::ParticleSystem::play);
+}
 
-void PlayerController::brannokRunSFX() { playSound(HeroSounds::footstep); }
+void PlayerController::brannokRunSFX() {
+    playSound(HeroSounds::footstep);
+}
 
-void PlayerController::brannokJumpSFX() { playSound(HeroSounds::jump); }
+void PlayerController::brannokJumpSFX() {
+    playSound(HeroSounds::jump);
+}
 
 void PlayerController::onTriggerEnter2D(engine::Collider2D& other) {
     const std::string& tag = other.gameObject().tag;

@@ -9,7 +9,7 @@ namespace game {
 // Fields are public because hazards, enemies, the level manager and the shops steer the hero through them.
 class PlayerController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(PlayerController, engine::Behaviour)
-public:
+  public:
     static inline Handle<PlayerController> instance;
 
     float moveSpeed = 5.3f;
@@ -95,7 +95,7 @@ public:
 
     static void reflect(engine::Reflector<PlayerController>& r);
 
-private:
+  private:
     float facing() const { return m_FacingRight ? 1.0f : -1.0f; }
     bool heroDead() const;
     bool attackBlocked() const;

@@ -31,9 +31,13 @@ constexpr float kDash[] = {2.0f, 2.5f, 3.0f, 3.5f};
 using HeroCalls::playSound;
 using HeroCalls::trigger;
 
-void shake() { HeroCalls::shake(kStrikeShake, kStrikeShakeTime); }
+void shake() {
+    HeroCalls::shake(kStrikeShake, kStrikeShakeTime);
+}
 
-bool interactable(const Handle<engine::Button>& b) { return b.alive() && b->interactable; }
+bool interactable(const Handle<engine::Button>& b) {
+    return b.alive() && b->interactable;
+}
 
 void setInteractable(const Handle<engine::Button>& b, bool on) {
     if (b.alive()) b->interactable = on;
@@ -43,8 +47,8 @@ void show(const Handle<engine::Button>& b, bool on) {
     if (b.alive()) b->gameObject().setActive(on);
 }
 
-// Each collider of `mask` in the hit circle that carries a T, in the query's order, until `act` returns false.
-// Colliders without one are passed over.
+// Each collider of `mask` in the hit circle that carries a T, in the query's order, until `act` returns
+// false. Colliders without one are passed over.
 template <class T, class F>
 void forEachHit(const Handle<Object>& point, float radius, LayerMask mask, F&& act) {
     if (!point.alive()) return;
@@ -57,7 +61,9 @@ void forEachHit(const Handle<Object>& point, float radius, LayerMask mask, F&& a
 
 } // namespace
 
-bool PlayerController::attackBlocked() const { return freezePlayer || stopInput || MenuButtons::isPaused; }
+bool PlayerController::attackBlocked() const {
+    return freezePlayer || stopInput || MenuButtons::isPaused;
+}
 
 // ---- inputs ---------------------------------------------------------------------------------------------
 
@@ -139,11 +145,12 @@ void PlayerController::attack1DamageChests() {
 void PlayerController::hitSwitches() {
     engine::Engine* e = engine::Engine::current();
     if (e && e->scenes().activeSceneName() == "Chapter 9") {
-        forEachHit<AtraCastleSwitchController>(attackPoint, attackRange, switchLayers, [](AtraCastleSwitchController& s) {
-            s.hitToSwitches();
-            playSound(HeroSounds::hitImpact);
-            return true;
-        });
+        forEachHit<AtraCastleSwitchController>(attackPoint, attackRange, switchLayers,
+                                               [](AtraCastleSwitchController& s) {
+                                                   s.hitToSwitches();
+                                                   playSound(HeroSounds::hitImpact);
+                                                   return true;
+                                               });
         return;
     }
     forEachHit<Switch>(attackPoint, attackRange, switchLayers, [](Switch& s) {
@@ -171,9 +178,15 @@ void PlayerController::hitCrates() {
     });
 }
 
-void PlayerController::attack1SFX() { playSound(HeroSounds::slashSwing); }
-void PlayerController::attack2SFX() { playSound(HeroSounds::stabSwing); }
-void PlayerController::attack3SFX() { playSound(HeroSounds::swordOfStarsSwing); }
+void PlayerController::attack1SFX() {
+    playSound(HeroSounds::slashSwing);
+}
+void PlayerController::attack2SFX() {
+    playSound(HeroSounds::stabSwing);
+}
+void PlayerController::attack3SFX() {
+    playSound(HeroSounds::swordOfStarsSwing);
+}
 
 Routine PlayerController::attack3ParticleEffect() {
     attackParticles.call(&engine::ParticleSystem::play);

@@ -45,11 +45,11 @@ constexpr int kSpikesDamage = 1, kSlammerDamage = 3, kOrcSpikesDamage = 1000;
 
 // What each damage entry point tests and does besides taking the health.
 struct HurtRule {
-    bool needsHealth;      // ignored at 0 health or below
-    bool guarded;          // ignored during the invulnerability and the Invincible skill
-    bool shakes;           // (4, 0.2)
+    bool needsHealth; // ignored at 0 health or below
+    bool guarded;     // ignored during the invulnerability and the Invincible skill
+    bool shakes;      // (4, 0.2)
     bool invulnerableAfter;
-    bool endsSkill;        // a death by it also ends the skill
+    bool endsSkill; // a death by it also ends the skill
 };
 constexpr HurtRule kHurtRules[] = {
     /* Melee */ {true, true, true, true, false},
@@ -79,7 +79,8 @@ void setShown(const Handle<Object>& o, bool on) {
 
 void PlayerHealthController::awake() {
     instance = self<PlayerHealthController>();
-    if (Saves::hasKey(SaveKeys::invincibilityLength)) ultimateLength = Saves::getFloat(SaveKeys::invincibilityLength);
+    if (Saves::hasKey(SaveKeys::invincibilityLength))
+        ultimateLength = Saves::getFloat(SaveKeys::invincibilityLength);
     if (Saves::hasKey(SaveKeys::invincible[0])) {
         invincibleCheck1 = Saves::getBool(SaveKeys::invincible[0]);
         ultimateCooldown = 125;
@@ -90,7 +91,8 @@ void PlayerHealthController::awake() {
     }
     if (Saves::hasKey(SaveKeys::hpUpgradePurchased) && Saves::hasKey(SaveKeys::hpUpgrade))
         maxHealth = Saves::getInt(SaveKeys::hpUpgrade);
-    if (Saves::hasKey(SaveKeys::msUpgradePurchased)) brannokMSUpgrade = Saves::getBool(SaveKeys::msUpgradePurchased);
+    if (Saves::hasKey(SaveKeys::msUpgradePurchased))
+        brannokMSUpgrade = Saves::getBool(SaveKeys::msUpgradePurchased);
 }
 
 void PlayerHealthController::start() {
@@ -117,7 +119,8 @@ void PlayerHealthController::skillStep() {
     const bool attacking = inState(anim, "Brannok_Attack_1") || inState(anim, "Brannok_Attack_2") ||
                            inState(anim, "Brannok_Attack_3");
     if (h && !attacking)
-        if (auto speed = skillRunSpeed(invincibleCheck1, invincibleCheck2, brannokMSUpgrade)) h->moveSpeed = *speed;
+        if (auto speed = skillRunSpeed(invincibleCheck1, invincibleCheck2, brannokMSUpgrade))
+            h->moveSpeed = *speed;
     if (ultimateCounter > 0) return;
     ultimateCheck = false;
     ultimateParticles.call(&engine::ParticleSystem::stop);
@@ -158,7 +161,8 @@ void PlayerHealthController::hurt(Hurt kind, int damage) {
     healthBar.call(&HealthBar::SetHealth, currentHealth);
     if (rule.shakes) HeroCalls::shake(kHitShake, kShakeTime);
     playSound(HeroSounds::hitImpact);
-    if (!takeHit.empty()) gameObject().world().instantiate(takeHit, gameObject().position(), gameObject().rotation());
+    if (!takeHit.empty())
+        gameObject().world().instantiate(takeHit, gameObject().position(), gameObject().rotation());
 
     if (currentHealth <= 0) return die(rule.endsSkill);
     if (rule.invulnerableAfter) invincibleCounter = invincibleLength;
@@ -181,18 +185,30 @@ void PlayerHealthController::die(bool endSkill) {
     }
 }
 
-void PlayerHealthController::TakeDamageBanditMelee(int damage) { hurt(Hurt::Melee, damage); }
-void PlayerHealthController::TakeDamageBanditBowman(int damage) { hurt(Hurt::Bowman, damage); }
-void PlayerHealthController::DealDamageSpikes() { hurt(Hurt::Spikes, kSpikesDamage); }
-void PlayerHealthController::DealDamageSlammer() { hurt(Hurt::Slammer, kSlammerDamage); }
-void PlayerHealthController::DealDamageOrcSpikes() { hurt(Hurt::OrcSpikes, kOrcSpikesDamage); }
+void PlayerHealthController::TakeDamageBanditMelee(int damage) {
+    hurt(Hurt::Melee, damage);
+}
+void PlayerHealthController::TakeDamageBanditBowman(int damage) {
+    hurt(Hurt::Bowman, damage);
+}
+void PlayerHealthController::DealDamageSpikes() {
+    hurt(Hurt::Spikes, kSpikesDamage);
+}
+void PlayerHealthController::DealDamageSlammer() {
+    hurt(Hurt::Slammer, kSlammerDamage);
+}
+void PlayerHealthController::DealDamageOrcSpikes() {
+    hurt(Hurt::OrcSpikes, kOrcSpikesDamage);
+}
 
 void PlayerHealthController::HealPlayer() {
     currentHealth = std::min(maxHealth, currentHealth + kHealAmount);
     HealthBar::instance.call(&HealthBar::SetHealth, currentHealth);
 }
 
-void PlayerHealthController::slowTimeOnDeath() { startRoutine(slowTimeOnDeathCO()); }
+void PlayerHealthController::slowTimeOnDeath() {
+    startRoutine(slowTimeOnDeathCO());
+}
 
 Routine PlayerHealthController::slowTimeOnDeathCO() {
     auto& audio = AudioManager::instanceAudioManager;

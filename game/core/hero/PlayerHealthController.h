@@ -9,7 +9,7 @@ class HealthBar;
 // effects, healing, riding platforms, and the Invincible skill with its cooldown.
 class PlayerHealthController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(PlayerHealthController, engine::Behaviour)
-public:
+  public:
     static inline Handle<PlayerHealthController> instance;
 
     int currentHealth = 0;
@@ -61,7 +61,7 @@ public:
 
     static void reflect(engine::Reflector<PlayerHealthController>& r);
 
-private:
+  private:
     enum class Hurt { Melee, Bowman, Spikes, Slammer, OrcSpikes };
     void hurt(Hurt kind, int damage);
     void die(bool endSkill);

@@ -24,7 +24,8 @@ void SkillCooldownController::update() {
     }
     if (!isCooldownBrannok) return;
     // A cooldown of 0 (bad content) empties the dial at once instead of dividing by it.
-    image->fillAmount -= ultimateCooldownBrannok > 0 ? engine::Time::deltaTime() / ultimateCooldownBrannok : 1;
+    image->fillAmount -=
+        ultimateCooldownBrannok > 0 ? engine::Time::deltaTime() / ultimateCooldownBrannok : 1;
     if (image->fillAmount <= 0) {
         image->fillAmount = 0;
         isCooldownBrannok = false;

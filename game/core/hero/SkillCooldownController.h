@@ -6,7 +6,7 @@ namespace game {
 // The Invincible button's dial: full when the skill is used, emptying over the skill's cooldown.
 class SkillCooldownController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(SkillCooldownController, engine::Behaviour)
-public:
+  public:
     Handle<engine::Image> ultimateCooldownImageBrannok;
     float ultimateCooldownBrannok = 0;
     bool isCooldownBrannok = false;

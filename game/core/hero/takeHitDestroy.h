@@ -6,12 +6,12 @@ namespace game {
 // On the hit-effect template: the effect removes itself a while after it is spawned.
 class takeHitDestroy : public engine::Behaviour {
     ENGINE_BEHAVIOUR(takeHitDestroy, engine::Behaviour)
-public:
+  public:
     void awake() override;
 
     static void reflect(engine::Reflector<takeHitDestroy>& r);
 
-private:
+  private:
     float lifeTime = 4;
 };
 

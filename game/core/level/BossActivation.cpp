@@ -17,7 +17,9 @@ void activate(const Handle<Object>& o) {
 }
 } // namespace
 
-void BossActivation::awake() { instanceBossActivation = self<BossActivation>(); }
+void BossActivation::awake() {
+    instanceBossActivation = self<BossActivation>();
+}
 
 void BossActivation::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;

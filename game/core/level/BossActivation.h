@@ -6,7 +6,7 @@ namespace game {
 // The zone that wakes the level's boss and switches the level track for the boss track.
 class BossActivation : public engine::Behaviour {
     ENGINE_BEHAVIOUR(BossActivation, engine::Behaviour)
-public:
+  public:
     static inline Handle<BossActivation> instanceBossActivation;
 
     Handle<Object> Boss;

@@ -14,7 +14,9 @@ namespace {
 constexpr int kBounceSound = 14;
 } // namespace
 
-void BouncePad::start() { animBouncePad = gameObject().getComponent<engine::Animator>(); }
+void BouncePad::start() {
+    animBouncePad = gameObject().getComponent<engine::Animator>();
+}
 
 void BouncePad::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;

@@ -6,7 +6,7 @@ namespace game {
 // Throws the hero upward, keeping its horizontal speed.
 class BouncePad : public engine::Behaviour {
     ENGINE_BEHAVIOUR(BouncePad, engine::Behaviour)
-public:
+  public:
     Handle<engine::Animator> animBouncePad;
     float bounceForce = 0;
 

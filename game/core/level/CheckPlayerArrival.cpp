@@ -21,8 +21,7 @@ ENGINE_REGISTER(CheckPlayerArrival)
 namespace {
 
 // Tells the boss; false when the scene holds no live boss of that kind, so nothing happened.
-template <class Boss>
-bool tell(const Handle<Boss>& boss) {
+template <class Boss> bool tell(const Handle<Boss>& boss) {
     if (!boss.alive()) return false;
     boss->waitForStoryPanel();
     return true;
@@ -70,6 +69,8 @@ void CheckPlayerArrival::onTriggerEnter2D(engine::Collider2D& other) {
     }
 }
 
-void CheckPlayerArrival::reflect(engine::Reflector<CheckPlayerArrival>& r) { (void)r; }
+void CheckPlayerArrival::reflect(engine::Reflector<CheckPlayerArrival>& r) {
+    (void)r;
+}
 
 } // namespace game

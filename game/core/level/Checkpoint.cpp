@@ -19,7 +19,8 @@ const char* const kCastleScene = "Chapter 9";
 void Checkpoint::activate() {
     CheckpointController::instance.call(&CheckpointController::DeactivateCheckpoints);
     if (theSR.alive()) theSR->setSprite(cpOn);
-    if (CheckpointController::instance.alive()) CheckpointController::instance->spawnPoint = gameObject().position();
+    if (CheckpointController::instance.alive())
+        CheckpointController::instance->spawnPoint = gameObject().position();
 }
 
 void Checkpoint::onTriggerEnter2D(engine::Collider2D& other) {

@@ -8,7 +8,7 @@ namespace game {
 // A checkpoint flag: touching it makes it the spawn point and lights it, unlighting the others.
 class Checkpoint : public engine::Behaviour {
     ENGINE_BEHAVIOUR(Checkpoint, engine::Behaviour)
-public:
+  public:
     Handle<engine::SpriteRenderer> theSR;
     std::string cpOn, cpOff;
     bool checkStoneDoorSFX = false;
@@ -18,7 +18,7 @@ public:
 
     static void reflect(engine::Reflector<Checkpoint>& r);
 
-private:
+  private:
     void activate();
 };
 

@@ -8,22 +8,29 @@ namespace game {
 
 ENGINE_REGISTER(CheckpointController)
 
-void CheckpointController::awake() { instance = self<CheckpointController>(); }
+void CheckpointController::awake() {
+    instance = self<CheckpointController>();
+}
 
 void CheckpointController::start() {
     checkpoints = gameObject().world().findObjectsOfType<Checkpoint>();
     // A death before any checkpoint brings the hero back to where the level began.
-    if (const auto& hero = PlayerHealthController::instance; hero.alive()) spawnPoint = hero->gameObject().position();
+    if (const auto& hero = PlayerHealthController::instance; hero.alive())
+        spawnPoint = hero->gameObject().position();
 }
 
 void CheckpointController::DeactivateCheckpoints() {
-    for (const auto& c : checkpoints) c.call(&Checkpoint::ResetCheckPoint);
+    for (const auto& c : checkpoints)
+        c.call(&Checkpoint::ResetCheckPoint);
 }
 
-void CheckpointController::SetSpawnPoint(Vec2 point) { spawnPoint = point; }
+void CheckpointController::SetSpawnPoint(Vec2 point) {
+    spawnPoint = point;
+}
 
 void CheckpointController::reflect(engine::Reflector<CheckpointController>& r) {
-    r.field("checkpoints", &CheckpointController::checkpoints).field("spawnPoint", &CheckpointController::spawnPoint);
+    r.field("checkpoints", &CheckpointController::checkpoints)
+        .field("spawnPoint", &CheckpointController::spawnPoint);
 }
 
 } // namespace game

@@ -7,10 +7,11 @@ namespace game {
 
 class Checkpoint;
 
-// Keeps the point where the hero comes back after a death: the level's start, then the last checkpoint touched.
+// Keeps the point where the hero comes back after a death: the level's start, then the last checkpoint
+// touched.
 class CheckpointController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CheckpointController, engine::Behaviour)
-public:
+  public:
     static inline Handle<CheckpointController> instance;
 
     std::vector<Handle<Checkpoint>> checkpoints;

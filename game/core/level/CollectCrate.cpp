@@ -15,12 +15,18 @@ namespace {
 constexpr int kWoodSound = 20, kLootSound = 11;
 constexpr int kCrateSoulsMin = 1, kCrateSoulsEnd = 5; // 1 to 4
 
-void playSFX(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index); }
+void playSFX(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+}
 } // namespace
 
-void CollectCrate::start() { crateAnim = gameObject().getComponent<engine::Animator>(); }
+void CollectCrate::start() {
+    crateAnim = gameObject().getComponent<engine::Animator>();
+}
 
-void CollectCrate::CollectCrateFunction() { startRoutine(CollectCrateFunctionCO()); }
+void CollectCrate::CollectCrateFunction() {
+    startRoutine(CollectCrateFunctionCO());
+}
 
 Routine CollectCrate::CollectCrateFunctionCO() {
     if (isCollected) {
@@ -38,7 +44,8 @@ Routine CollectCrate::CollectCrateFunctionCO() {
 
     playSFX(kLootSound);
     isCollected = true;
-    spill(gameObject(), soulPoints, engine::Random::range(kCrateSoulsMin, kCrateSoulsEnd), forceMultiplier, soulPointsIns);
+    spill(gameObject(), soulPoints, engine::Random::range(kCrateSoulsMin, kCrateSoulsEnd), forceMultiplier,
+          soulPointsIns);
     co_await engine::wait(0.8f);
     gameObject().world().destroy(gameObject());
 }

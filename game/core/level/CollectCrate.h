@@ -8,7 +8,7 @@ namespace game {
 // A loot crate: breaks when struck and spills soul orbs.
 class CollectCrate : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CollectCrate, engine::Behaviour)
-public:
+  public:
     bool isCollected = false;
     Handle<engine::ParticleSystem> collectCrateDustEffect;
     Handle<engine::Animator> crateAnim;
@@ -24,7 +24,7 @@ public:
 
     static void reflect(engine::Reflector<CollectCrate>& r);
 
-private:
+  private:
     bool breaking_ = false; // the break has started; isCollected follows once the orbs spill
 };
 

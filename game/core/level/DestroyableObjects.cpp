@@ -13,7 +13,9 @@ ENGINE_REGISTER(DestroyableObjects)
 namespace {
 constexpr int kWoodSound = 20, kEggOpenSound = 31, kEggGainSound = 32;
 
-void playSFX(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index); }
+void playSFX(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+}
 } // namespace
 
 void DestroyableObjects::destroyObject() {
@@ -36,10 +38,16 @@ Routine DestroyableObjects::destroyObjectCO() {
     gameObject().world().destroy(gameObject());
 }
 
-Routine DestroyableObjects::destroyDragonEgg() { return destroyEgg(animDestDragonEgg, "open_Dragon_Egg"); }
+Routine DestroyableObjects::destroyDragonEgg() {
+    return destroyEgg(animDestDragonEgg, "open_Dragon_Egg");
+}
 // The trigger's first letter after "open_" is the dotless ı.
-Routine DestroyableObjects::destroyIceDrakeEgg() { return destroyEgg(animIceDrakeEgg, "open_\u0131ce_dragon_egg"); }
-Routine DestroyableObjects::destroyFireDrakeEgg() { return destroyEgg(animFireDrakeEgg, "open_fire_dragon_egg"); }
+Routine DestroyableObjects::destroyIceDrakeEgg() {
+    return destroyEgg(animIceDrakeEgg, "open_\u0131ce_dragon_egg");
+}
+Routine DestroyableObjects::destroyFireDrakeEgg() {
+    return destroyEgg(animFireDrakeEgg, "open_fire_dragon_egg");
+}
 
 Routine DestroyableObjects::destroyEgg(Handle<engine::Animator> anim, std::string trigger) {
     if (LevelManager::instance.alive()) LevelManager::instance->Enemies -= 1;

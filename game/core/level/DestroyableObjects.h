@@ -8,7 +8,7 @@ namespace game {
 // A breakable crate or egg; which animator reference equals the object's own animator tells its kind.
 class DestroyableObjects : public engine::Behaviour {
     ENGINE_BEHAVIOUR(DestroyableObjects, engine::Behaviour)
-public:
+  public:
     Handle<engine::Animator> animDestCrates, animDestDragonEgg, animIceDrakeEgg, animFireDrakeEgg;
     Handle<engine::ParticleSystem> breakEffect;
 
@@ -20,7 +20,7 @@ public:
 
     static void reflect(engine::Reflector<DestroyableObjects>& r);
 
-private:
+  private:
     // The three eggs differ only in their animator and trigger.
     Routine destroyEgg(Handle<engine::Animator> anim, std::string trigger);
     bool broken_ = false;

@@ -12,7 +12,7 @@ namespace game {
 ENGINE_REGISTER(DisappearingPlatformController)
 
 namespace {
-constexpr float kStandLimit = 4;   // the counter runs down only from here
+constexpr float kStandLimit = 4; // the counter runs down only from here
 constexpr float kReturnTime = 3.9f;
 constexpr float kHearingDistance = 15;
 constexpr size_t kAppearSound = 0, kVanishSound = 1;
@@ -51,18 +51,21 @@ void DisappearingPlatformController::update() {
 void DisappearingPlatformController::show(bool on) {
     if (!dissappearingPlatform.alive()) return;
     if (auto c = dissappearingPlatform->getComponent<engine::Collider2D>(); c.alive()) c->setEnabled(on);
-    if (auto sr = dissappearingPlatform->getComponent<engine::SpriteRenderer>(); sr.alive()) sr->setEnabled(on);
+    if (auto sr = dissappearingPlatform->getComponent<engine::SpriteRenderer>(); sr.alive())
+        sr->setEnabled(on);
 }
 
 void DisappearingPlatformController::spawnDust() {
     if (dissappearingDust.empty() || !dissappearingDustPoint.alive()) return;
-    gameObject().world().instantiate(dissappearingDust, dissappearingDustPoint->position(), dissappearingDustPoint->rotation());
+    gameObject().world().instantiate(dissappearingDust, dissappearingDustPoint->position(),
+                                     dissappearingDustPoint->rotation());
 }
 
 void DisappearingPlatformController::playNearHero(size_t index) {
     const auto& hero = PlayerHealthController::instance;
     if (!hero.alive() || index >= cloudSFX.size() || !dissappearingPlatform.alive()) return;
-    if (engine::Vec2::distance(hero->gameObject().position(), dissappearingPlatform->position()) < kHearingDistance)
+    if (engine::Vec2::distance(hero->gameObject().position(), dissappearingPlatform->position()) <
+        kHearingDistance)
         cloudSFX[index].call(&engine::AudioSource::play);
 }
 

@@ -8,7 +8,7 @@ namespace game {
 // A cloud platform: stands 4 seconds, then alternates about 3.9 seconds gone and 3.9 standing.
 class DisappearingPlatformController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(DisappearingPlatformController, engine::Behaviour)
-public:
+  public:
     Handle<Object> dissappearingDustPoint;
     Prefab dissappearingDust;
     bool shouldAppear = false;
@@ -22,7 +22,7 @@ public:
 
     static void reflect(engine::Reflector<DisappearingPlatformController>& r);
 
-private:
+  private:
     void show(bool on);
     void spawnDust();
     // Plays cloudSFX[index] only when the hero is near enough to hear it.

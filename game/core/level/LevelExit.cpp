@@ -18,7 +18,8 @@ bool objectiveMet() {
 } // namespace
 
 void LevelExit::update() {
-    // Switching re-creates the collider, so switch only once: a hero already against the sign then gets an entry.
+    // Switching re-creates the collider, so switch only once: a hero already against the sign then gets an
+    // entry.
     if (objectiveMet() && levelEndSign.alive() && !levelEndSign->isTrigger()) levelEndSign->setTrigger(true);
 }
 
@@ -29,6 +30,8 @@ void LevelExit::onTriggerEnter2D(engine::Collider2D& other) {
     AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, kLevelTrack);
 }
 
-void LevelExit::reflect(engine::Reflector<LevelExit>& r) { r.field("levelEndSign", &LevelExit::levelEndSign); }
+void LevelExit::reflect(engine::Reflector<LevelExit>& r) {
+    r.field("levelEndSign", &LevelExit::levelEndSign);
+}
 
 } // namespace game

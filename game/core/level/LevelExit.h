@@ -6,7 +6,7 @@ namespace game {
 // The exit sign: a solid bar until no objective enemy is left, then a trigger that ends the level.
 class LevelExit : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LevelExit, engine::Behaviour)
-public:
+  public:
     Handle<engine::BoxCollider2D> levelEndSign;
 
     void update() override;

@@ -28,14 +28,14 @@ namespace {
 
 // The reward flags in level order, beside SaveKeys::levels and SaveKeys::chapterRewards.
 constexpr std::array<bool LevelManager::*, 25> kRewardFlags = {
-    &LevelManager::theSearch,         &LevelManager::villainsTraitors, &LevelManager::theBoss,
-    &LevelManager::fireIceRock0,      &LevelManager::fireIceRock1,     &LevelManager::theHunt,
-    &LevelManager::landOfThieves,     &LevelManager::gunsSwords,       &LevelManager::ayeAyeCaptain,
-    &LevelManager::intoTheForest0,    &LevelManager::intoTheForest1,   &LevelManager::ıAmHungry,
-    &LevelManager::bloodMagic,        &LevelManager::gatheringDarkness, &LevelManager::theTreacherousOne,
-    &LevelManager::corpseThieves,     &LevelManager::coldWar,          &LevelManager::faceOfDeath,
-    &LevelManager::theAlliance0,      &LevelManager::theAlliance1,     &LevelManager::magicSteel,
-    &LevelManager::painDespair0,      &LevelManager::painDespair1,     &LevelManager::noTurningBack,
+    &LevelManager::theSearch,        &LevelManager::villainsTraitors,  &LevelManager::theBoss,
+    &LevelManager::fireIceRock0,     &LevelManager::fireIceRock1,      &LevelManager::theHunt,
+    &LevelManager::landOfThieves,    &LevelManager::gunsSwords,        &LevelManager::ayeAyeCaptain,
+    &LevelManager::intoTheForest0,   &LevelManager::intoTheForest1,    &LevelManager::ıAmHungry,
+    &LevelManager::bloodMagic,       &LevelManager::gatheringDarkness, &LevelManager::theTreacherousOne,
+    &LevelManager::corpseThieves,    &LevelManager::coldWar,           &LevelManager::faceOfDeath,
+    &LevelManager::theAlliance0,     &LevelManager::theAlliance1,      &LevelManager::magicSteel,
+    &LevelManager::painDespair0,     &LevelManager::painDespair1,      &LevelManager::noTurningBack,
     &LevelManager::beginningOfTheEnd};
 
 constexpr int kFrameRateCap = 300;
@@ -72,14 +72,22 @@ float fadeSpeed() {
 }
 
 // A wait that the level's numbers can make negative ends at once.
-bool positive(float seconds) { return seconds > 0; }
+bool positive(float seconds) {
+    return seconds > 0;
+}
 
-void playSFX(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index); }
-void playMusic(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlayMusic, index); }
+void playSFX(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+}
+void playMusic(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlayMusic, index);
+}
 
 } // namespace
 
-void LevelManager::awake() { instance = self<LevelManager>(); }
+void LevelManager::awake() {
+    instance = self<LevelManager>();
+}
 
 void LevelManager::start() {
     engine::Time::setTargetFrameRate(kFrameRateCap);
@@ -87,7 +95,8 @@ void LevelManager::start() {
     showImage(objectivesFalseIcon, true);
     showImage(objectivesTrueIcon, false);
     for (size_t i = 0; i < kRewardFlags.size(); ++i)
-        if (Saves::hasKey(SaveKeys::chapterRewards[i])) this->*kRewardFlags[i] = Saves::getBool(SaveKeys::chapterRewards[i]);
+        if (Saves::hasKey(SaveKeys::chapterRewards[i]))
+            this->*kRewardFlags[i] = Saves::getBool(SaveKeys::chapterRewards[i]);
 }
 
 void LevelManager::update() {
@@ -97,12 +106,22 @@ void LevelManager::update() {
     showImage(objectivesTrueIcon, true);
 }
 
-bool& LevelManager::rewardFlag(int index) { return this->*kRewardFlags.at(static_cast<size_t>(index)); }
+bool& LevelManager::rewardFlag(int index) {
+    return this->*kRewardFlags.at(static_cast<size_t>(index));
+}
 
-void LevelManager::EndLevel() { startRoutine(EndLevelCo()); }
-void LevelManager::RespawnPlayer() { startRoutine(RespawnCo()); }
-void LevelManager::restartLevel() { startRoutine(restartLevelCo()); }
-void LevelManager::toMapMenu() { startRoutine(toMapMenuCo()); }
+void LevelManager::EndLevel() {
+    startRoutine(EndLevelCo());
+}
+void LevelManager::RespawnPlayer() {
+    startRoutine(RespawnCo());
+}
+void LevelManager::restartLevel() {
+    startRoutine(restartLevelCo());
+}
+void LevelManager::toMapMenu() {
+    startRoutine(toMapMenuCo());
+}
 
 Routine LevelManager::EndLevelCo() {
     if (levelEnded) co_return;
@@ -111,7 +130,8 @@ Routine LevelManager::EndLevelCo() {
     const auto& hero = PlayerController::instance;
     if (hero.alive()) hero->stopInput = true;
     if (CameraController::instance.alive()) CameraController::instance->stopFollow = true;
-    Handle<engine::RigidBody2D> body = theRB.alive() ? theRB : (hero.alive() ? hero->theRB : Handle<engine::RigidBody2D>());
+    Handle<engine::RigidBody2D> body =
+        theRB.alive() ? theRB : (hero.alive() ? hero->theRB : Handle<engine::RigidBody2D>());
     if (body.alive() && hero.alive()) body->setVelocity({hero->moveSpeed, body->velocity().y});
     co_await engine::wait(2);
 
@@ -133,11 +153,14 @@ void LevelManager::saveResults() {
     Saves::addToInt(SaveKeys::soulPointsTotal, soulPointsCollected);
 
     const std::string souls = SaveKeys::perLevel(scene, SaveKeys::soulPoints);
-    if (!Saves::hasKey(souls) || Saves::getInt(souls) < soulPointsCollected) Saves::setInt(souls, soulPointsCollected);
+    if (!Saves::hasKey(souls) || Saves::getInt(souls) < soulPointsCollected)
+        Saves::setInt(souls, soulPointsCollected);
     const std::string chests = SaveKeys::perLevel(scene, SaveKeys::chests);
-    if (!Saves::hasKey(chests) || Saves::getInt(chests) < chestsCollected) Saves::setInt(chests, chestsCollected);
+    if (!Saves::hasKey(chests) || Saves::getInt(chests) < chestsCollected)
+        Saves::setInt(chests, chestsCollected);
     const std::string killed = SaveKeys::perLevel(scene, SaveKeys::mobsPlayerKilled);
-    if (!Saves::hasKey(killed) || mobsPlayerKilled > Saves::getFloat(killed)) Saves::setFloat(killed, mobsPlayerKilled);
+    if (!Saves::hasKey(killed) || mobsPlayerKilled > Saves::getFloat(killed))
+        Saves::setFloat(killed, mobsPlayerKilled);
     const std::string left = SaveKeys::perLevel(scene, SaveKeys::mobs);
     if (!Saves::hasKey(left) || Mobs < Saves::getFloat(left)) Saves::setFloat(left, Mobs);
 }
@@ -172,7 +195,8 @@ Routine LevelManager::RespawnCo() {
 
     UIController::instance.call(&UIController::FadeFromBlack);
     if (health.alive()) {
-        if (CheckpointController::instance.alive()) health->gameObject().setPosition(CheckpointController::instance->spawnPoint);
+        if (CheckpointController::instance.alive())
+            health->gameObject().setPosition(CheckpointController::instance->spawnPoint);
         health->currentHealth = health->maxHealth;
         HealthBar::instance.call(&HealthBar::SetMaxHealth, health->maxHealth);
     }

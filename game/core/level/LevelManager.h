@@ -9,7 +9,7 @@ namespace game {
 // the end of the level, the respawn, the restart and the return to the map.
 class LevelManager : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LevelManager, engine::Behaviour)
-public:
+  public:
     static inline Handle<LevelManager> instance;
 
     float waitToRespawn = 2;
@@ -29,12 +29,12 @@ public:
     Handle<Object> levelEndSilverStar, levelEndGoldStar;
     Handle<Object> plusFiftyRewards;
     // The chapter reward flags, in level order (keys in SaveKeys::chapterRewards).
-    bool theSearch = false, villainsTraitors = false, theBoss = false, fireIceRock0 = false, fireIceRock1 = false,
-         theHunt = false, landOfThieves = false, gunsSwords = false, ayeAyeCaptain = false, intoTheForest0 = false,
-         intoTheForest1 = false, ıAmHungry = false, bloodMagic = false, gatheringDarkness = false,
-         theTreacherousOne = false, corpseThieves = false, coldWar = false, faceOfDeath = false,
-         theAlliance0 = false, theAlliance1 = false, magicSteel = false, painDespair0 = false, painDespair1 = false,
-         noTurningBack = false, beginningOfTheEnd = false;
+    bool theSearch = false, villainsTraitors = false, theBoss = false, fireIceRock0 = false,
+         fireIceRock1 = false, theHunt = false, landOfThieves = false, gunsSwords = false,
+         ayeAyeCaptain = false, intoTheForest0 = false, intoTheForest1 = false, ıAmHungry = false,
+         bloodMagic = false, gatheringDarkness = false, theTreacherousOne = false, corpseThieves = false,
+         coldWar = false, faceOfDeath = false, theAlliance0 = false, theAlliance1 = false, magicSteel = false,
+         painDespair0 = false, painDespair1 = false, noTurningBack = false, beginningOfTheEnd = false;
     // One end of level per run: a second touch of the exit must not pay the run twice.
     bool levelEnded = false;
 
@@ -56,7 +56,7 @@ public:
 
     static void reflect(engine::Reflector<LevelManager>& r);
 
-private:
+  private:
     // Steps of the end of level: the saved results, then the star and the first gold-star reward.
     void saveResults();
     void showStar();

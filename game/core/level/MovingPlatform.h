@@ -8,7 +8,7 @@ namespace game {
 // A platform travelling a closed loop through its points, in list order.
 class MovingPlatform : public engine::Behaviour {
     ENGINE_BEHAVIOUR(MovingPlatform, engine::Behaviour)
-public:
+  public:
     std::vector<Handle<Object>> points;
     float moveSpeed = 0;
     int currentPoint = 0;

@@ -6,7 +6,7 @@ namespace game {
 // A spike trap: stabs out, holds 3 seconds, draws back, rests 3 seconds, and again.
 class MovingSpikes : public engine::Behaviour {
     ENGINE_BEHAVIOUR(MovingSpikes, engine::Behaviour)
-public:
+  public:
     Handle<Object> theSpike, spikeTarget;
     Vec2 startPoint;
     float spikeSpeed = 0;
@@ -20,7 +20,7 @@ public:
 
     static void reflect(engine::Reflector<MovingSpikes>& r);
 
-private:
+  private:
     // Moves toward `goal` and, once the spike stands on it, counts the hold down; true when the hold is over.
     bool moveAndHold(Vec2 goal, float speed, float dt);
 };

@@ -19,8 +19,8 @@ ENGINE_REGISTER(PickUp)
 
 namespace {
 constexpr int kSoulSound = 8, kHeartSound = 9;
-constexpr int kChestSoulsMin = 5, kChestSoulsEnd = 10;   // 5 to 9
-constexpr int kChestHeartsMin = 0, kChestHeartsEnd = 2;  // 0 or 1
+constexpr int kChestSoulsMin = 5, kChestSoulsEnd = 10;  // 5 to 9
+constexpr int kChestHeartsMin = 0, kChestHeartsEnd = 2; // 0 or 1
 } // namespace
 
 void PickUp::CollectChest() {
@@ -32,14 +32,19 @@ void PickUp::CollectChest() {
         level->chestsCollected += 1;
         level->Chests -= 1;
     }
-    spill(gameObject(), soulPoints, engine::Random::range(kChestSoulsMin, kChestSoulsEnd), forceMultiplier, soulPointsIns);
-    spill(gameObject(), healthPoints, engine::Random::range(kChestHeartsMin, kChestHeartsEnd), forceMultiplier,
-          healthPointsIns);
+    spill(gameObject(), soulPoints, engine::Random::range(kChestSoulsMin, kChestSoulsEnd), forceMultiplier,
+          soulPointsIns);
+    spill(gameObject(), healthPoints, engine::Random::range(kChestHeartsMin, kChestHeartsEnd),
+          forceMultiplier, healthPointsIns);
 }
 
-void PickUp::onTriggerEnter2D(engine::Collider2D& other) { take(other.gameObject()); }
+void PickUp::onTriggerEnter2D(engine::Collider2D& other) {
+    take(other.gameObject());
+}
 
-void PickUp::onCollisionEnter2D(engine::Collision2D& c) { take(c.gameObject()); }
+void PickUp::onCollisionEnter2D(engine::Collision2D& c) {
+    take(c.gameObject());
+}
 
 void PickUp::take(Object& other) {
     if (other.tag != "Brannok" || isCollected) return;
@@ -64,7 +69,8 @@ void PickUp::take(Object& other) {
 void PickUp::vanish() {
     engine::World& world = gameObject().world();
     world.destroy(gameObject());
-    if (!pickupEffect.empty()) world.instantiate(pickupEffect, gameObject().position(), gameObject().rotation());
+    if (!pickupEffect.empty())
+        world.instantiate(pickupEffect, gameObject().position(), gameObject().rotation());
 }
 
 void PickUp::reflect(engine::Reflector<PickUp>& r) {

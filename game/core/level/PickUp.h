@@ -8,7 +8,7 @@ namespace game {
 // A chest, a soul orb or a heart orb, by its flags.
 class PickUp : public engine::Behaviour {
     ENGINE_BEHAVIOUR(PickUp, engine::Behaviour)
-public:
+  public:
     bool isSoulPoint = false;
     bool isHeal = false;
     bool isCollected = false;
@@ -27,7 +27,7 @@ public:
 
     static void reflect(engine::Reflector<PickUp>& r);
 
-private:
+  private:
     void take(Object& other);
     // Removes the orb at the end of the frame and leaves its effect in its place.
     void vanish();

@@ -28,7 +28,8 @@ void Slammer::update() {
         }
     }
     if (slamming) {
-        // Arrival is judged on the step's own result: a position read back through a parent may differ by a bit.
+        // Arrival is judged on the step's own result: a position read back through a parent may differ by a
+        // bit.
         const Vec2 next = moveTowards(theSlammer->position(), target, slamSpeed * dt);
         theSlammer->setPosition(next);
         if (next == target) {

@@ -3,10 +3,11 @@
 
 namespace game {
 
-// A slammer: falls when the hero comes near its target, holds a second on the ground, rises, and is ready again.
+// A slammer: falls when the hero comes near its target, holds a second on the ground, rises, and is ready
+// again.
 class Slammer : public engine::Behaviour {
     ENGINE_BEHAVIOUR(Slammer, engine::Behaviour)
-public:
+  public:
     Handle<Object> theSlammer, slammerTarget;
     Vec2 startPoint;
     float slamSpeed = 4.2f;

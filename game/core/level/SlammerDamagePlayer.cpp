@@ -12,6 +12,8 @@ void SlammerDamagePlayer::onTriggerEnter2D(engine::Collider2D& other) {
     PlayerHealthController::instance.call(&PlayerHealthController::DealDamageSlammer);
 }
 
-void SlammerDamagePlayer::reflect(engine::Reflector<SlammerDamagePlayer>& r) { (void)r; }
+void SlammerDamagePlayer::reflect(engine::Reflector<SlammerDamagePlayer>& r) {
+    (void)r;
+}
 
 } // namespace game

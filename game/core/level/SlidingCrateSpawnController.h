@@ -6,7 +6,7 @@ namespace game {
 // The zone of a pushable crate: a crate pushed out of it is replaced at its starting place.
 class SlidingCrateSpawnController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(SlidingCrateSpawnController, engine::Behaviour)
-public:
+  public:
     Handle<Object> crateToDestroy;
     Prefab crateToSpawn;
     Handle<Object> instantiatedObj;

@@ -15,12 +15,16 @@ constexpr float kScrapeSpeed = 2;
 constexpr float kScrapeTail = 0.1f;
 } // namespace
 
-void SlidingObjects::start() { theRB = gameObject().getComponent<engine::RigidBody2D>(); }
+void SlidingObjects::start() {
+    theRB = gameObject().getComponent<engine::RigidBody2D>();
+}
 
 void SlidingObjects::fixedUpdate() {
     if (!theRB.alive() || theRB->velocity().length() <= kScrapeSpeed) return;
-    if (secondsToPlay == 0) startRoutine(PlayEffect());
-    else if (secondsToPlay < kScrapeTail) secondsToPlay = kScrapeTail;
+    if (secondsToPlay == 0)
+        startRoutine(PlayEffect());
+    else if (secondsToPlay < kScrapeTail)
+        secondsToPlay = kScrapeTail;
 }
 
 Routine SlidingObjects::PlayEffect() {
@@ -40,19 +44,26 @@ void SlidingObjects::silence() {
     AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, kScrapeSound);
 }
 
-void SlidingObjects::onDisable() { silence(); }
-void SlidingObjects::onDestroy() { silence(); }
+void SlidingObjects::onDisable() {
+    silence();
+}
+void SlidingObjects::onDestroy() {
+    silence();
+}
 
 void SlidingObjects::onCollisionEnter2D(engine::Collision2D& c) {
     if (c.gameObject().tag == "Platform") gameObject().setParent(&c.gameObject(), true);
 }
 
 void SlidingObjects::onCollisionExit2D(engine::Collision2D& c) {
-    if (c.gameObject().tag == "Platform" && gameObject().parent() == &c.gameObject()) gameObject().setParent(nullptr, true);
+    if (c.gameObject().tag == "Platform" && gameObject().parent() == &c.gameObject())
+        gameObject().setParent(nullptr, true);
 }
 
 void SlidingObjects::reflect(engine::Reflector<SlidingObjects>& r) {
-    r.field("secondsToPlay", &SlidingObjects::secondsToPlay).field("theRB", &SlidingObjects::theRB).method("PlayEffect", &SlidingObjects::PlayEffect);
+    r.field("secondsToPlay", &SlidingObjects::secondsToPlay)
+        .field("theRB", &SlidingObjects::theRB)
+        .method("PlayEffect", &SlidingObjects::PlayEffect);
 }
 
 } // namespace game

@@ -6,7 +6,7 @@ namespace game {
 // A crate the hero pushes: scrapes while it slides faster than 2 units per second, rides moving platforms.
 class SlidingObjects : public engine::Behaviour {
     ENGINE_BEHAVIOUR(SlidingObjects, engine::Behaviour)
-public:
+  public:
     float secondsToPlay = 0;
     Handle<engine::RigidBody2D> theRB;
 
@@ -20,7 +20,7 @@ public:
 
     static void reflect(engine::Reflector<SlidingObjects>& r);
 
-private:
+  private:
     // A crate removed (or switched off) mid-scrape must not leave the loop sounding.
     void silence();
 };

@@ -11,7 +11,9 @@ namespace {
 constexpr int kSwitchSound = 22;
 } // namespace
 
-void Switch::start() { theSR = gameObject().getComponent<engine::SpriteRenderer>(); }
+void Switch::start() {
+    theSR = gameObject().getComponent<engine::SpriteRenderer>();
+}
 
 void Switch::hitToSwitches() {
     if (hasSwitched) return;

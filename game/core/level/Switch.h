@@ -8,7 +8,7 @@ namespace game {
 // A switch the hero strikes once: it hides a barrier and shows what was switched on.
 class Switch : public engine::Behaviour {
     ENGINE_BEHAVIOUR(Switch, engine::Behaviour)
-public:
+  public:
     Handle<Object> objectToSwitch;
     Handle<Object> switchedObject;
     Handle<engine::SpriteRenderer> theSR;

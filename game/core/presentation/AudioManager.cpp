@@ -22,14 +22,29 @@ struct PitchRange {
 // Entries whose pitch is drawn afresh on every effect played, whatever is played, so repeated swings,
 // steps and impacts never sound identical. Drawn in this order.
 constexpr std::array<PitchRange, 16> kPitchRedraw{{
-    {0, 0.7f, 1.3f},  {1, 0.7f, 1.3f},  {2, 0.6f, 1.4f},  {3, 0.6f, 1.4f},  {4, 0.6f, 1.4f},  {5, 0.6f, 1.4f},
-    {6, 0.6f, 1.4f},  {7, 0.7f, 1.3f},  {19, 0.7f, 1.3f}, {20, 0.7f, 1.3f}, {23, 0.6f, 1.4f}, {24, 0.6f, 1.4f},
-    {25, 0.6f, 1.4f}, {27, 0.7f, 1.3f}, {28, 0.7f, 1.3f}, {29, 0.7f, 1.3f},
+    {0, 0.7f, 1.3f},
+    {1, 0.7f, 1.3f},
+    {2, 0.6f, 1.4f},
+    {3, 0.6f, 1.4f},
+    {4, 0.6f, 1.4f},
+    {5, 0.6f, 1.4f},
+    {6, 0.6f, 1.4f},
+    {7, 0.7f, 1.3f},
+    {19, 0.7f, 1.3f},
+    {20, 0.7f, 1.3f},
+    {23, 0.6f, 1.4f},
+    {24, 0.6f, 1.4f},
+    {25, 0.6f, 1.4f},
+    {27, 0.7f, 1.3f},
+    {28, 0.7f, 1.3f},
+    {29, 0.7f, 1.3f},
 }};
 
 constexpr float kDoorVolumeOn = 0.8f;
 
-bool settingOn(std::string_view key) { return Saves::hasKey(key) ? Saves::getBool(key) : true; }
+bool settingOn(std::string_view key) {
+    return Saves::hasKey(key) ? Saves::getBool(key) : true;
+}
 
 } // namespace
 
@@ -41,9 +56,12 @@ void AudioManager::awake() {
 }
 
 void AudioManager::start() {
-    if (musicOn) ambientMusic.call(&engine::AudioSource::play);
-    else ambientMusic.call(&engine::AudioSource::stop);
-    for (const auto& door : doorSFX) door.call(&engine::AudioSource::setVolume, sfxOn ? kDoorVolumeOn : 0.0f);
+    if (musicOn)
+        ambientMusic.call(&engine::AudioSource::play);
+    else
+        ambientMusic.call(&engine::AudioSource::stop);
+    for (const auto& door : doorSFX)
+        door.call(&engine::AudioSource::setVolume, sfxOn ? kDoorVolumeOn : 0.0f);
 }
 
 // An index the scene's list does not have is ignored rather than trusted.

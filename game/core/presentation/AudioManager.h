@@ -8,7 +8,7 @@ namespace game {
 // The scene's game sound list, by index; music and effects share it and obey the two sound settings.
 class AudioManager : public engine::Behaviour {
     ENGINE_BEHAVIOUR(AudioManager, engine::Behaviour)
-public:
+  public:
     static inline Handle<AudioManager> instanceAudioManager;
 
     std::vector<Handle<engine::AudioSource>> soundEffects;
@@ -27,7 +27,7 @@ public:
 
     static void reflect(engine::Reflector<AudioManager>& r);
 
-private:
+  private:
     const Handle<engine::AudioSource>* entry(int index) const;
 };
 

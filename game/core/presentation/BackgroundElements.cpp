@@ -6,7 +6,9 @@ namespace game {
 
 ENGINE_REGISTER(BackgroundElements)
 
-void BackgroundElements::start() { cloudsRB = gameObject().getComponent<engine::RigidBody2D>(); }
+void BackgroundElements::start() {
+    cloudsRB = gameObject().getComponent<engine::RigidBody2D>();
+}
 
 void BackgroundElements::update() {
     if (cloudsRB.alive()) cloudsRB->setVelocityX(moveSpeed);

@@ -6,7 +6,7 @@ namespace game {
 // A background body drifting sideways at a steady speed.
 class BackgroundElements : public engine::Behaviour {
     ENGINE_BEHAVIOUR(BackgroundElements, engine::Behaviour)
-public:
+  public:
     Handle<engine::RigidBody2D> cloudsRB;
     float moveSpeed = 0.2f;
 

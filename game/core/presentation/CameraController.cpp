@@ -26,7 +26,9 @@ constexpr std::array<ParallaxLayer, 6> kLayers{{
 
 } // namespace
 
-void CameraController::awake() { instance = self<CameraController>(); }
+void CameraController::awake() {
+    instance = self<CameraController>();
+}
 
 // After the frame updates, so a hero moved this frame (a respawn) is followed in the same frame.
 void CameraController::lateUpdate() {

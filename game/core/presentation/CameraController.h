@@ -6,7 +6,7 @@ namespace game {
 // Follows the hero horizontally, clamps the height and scrolls the six background layers.
 class CameraController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CameraController, engine::Behaviour)
-public:
+  public:
     static inline Handle<CameraController> instance;
 
     Handle<Object> target;

@@ -13,7 +13,9 @@ namespace {
 constexpr int kNoticeSound = 35;
 } // namespace
 
-void CheckpointNotification::update() { PanelFade::step(checkpointFoundPanel, shouldAppear, shouldNotAppear, fadeSpeed); }
+void CheckpointNotification::update() {
+    PanelFade::step(checkpointFoundPanel, shouldAppear, shouldNotAppear, fadeSpeed);
+}
 
 void CheckpointNotification::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;

@@ -6,7 +6,7 @@ namespace game {
 // The notice that a checkpoint is near: shown once, for two seconds, with a sound.
 class CheckpointNotification : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CheckpointNotification, engine::Behaviour)
-public:
+  public:
     Handle<engine::Image> checkpointFoundPanel;
     float fadeSpeed = 2;
     bool shouldAppear = false;

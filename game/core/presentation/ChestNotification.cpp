@@ -13,7 +13,9 @@ namespace {
 constexpr int kNoticeSound = 33;
 } // namespace
 
-void ChestNotification::update() { PanelFade::step(chestFoundPanel, shouldAppear, shouldNotAppear, fadeSpeed); }
+void ChestNotification::update() {
+    PanelFade::step(chestFoundPanel, shouldAppear, shouldNotAppear, fadeSpeed);
+}
 
 void ChestNotification::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;

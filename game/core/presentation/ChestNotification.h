@@ -6,7 +6,7 @@ namespace game {
 // The notice that a chest is near: shown once, for two seconds, with a sound.
 class ChestNotification : public engine::Behaviour {
     ENGINE_BEHAVIOUR(ChestNotification, engine::Behaviour)
-public:
+  public:
     Handle<engine::Image> chestFoundPanel;
     float fadeSpeed = 2;
     bool shouldAppear = false;

@@ -6,7 +6,7 @@ namespace game {
 // A strip of clouds drifting right, wrapped back to its start once past its finish.
 class CloudsController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CloudsController, engine::Behaviour)
-public:
+  public:
     float moveSpeed = 0.5f;
     Handle<Object> startPosition, finishPosition;
 

@@ -18,6 +18,8 @@ void DestroyOverTime::start() {
     gameObject().world().destroy(gameObject(), castle ? kCastleLifeTime : lifeTime);
 }
 
-void DestroyOverTime::reflect(engine::Reflector<DestroyOverTime>& r) { r.field("lifeTime", &DestroyOverTime::lifeTime); }
+void DestroyOverTime::reflect(engine::Reflector<DestroyOverTime>& r) {
+    r.field("lifeTime", &DestroyOverTime::lifeTime);
+}
 
 } // namespace game

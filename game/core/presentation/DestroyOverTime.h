@@ -6,7 +6,7 @@ namespace game {
 // A short-lived effect that removes itself `lifeTime` seconds after its first frame (4 in "Chapter 9").
 class DestroyOverTime : public engine::Behaviour {
     ENGINE_BEHAVIOUR(DestroyOverTime, engine::Behaviour)
-public:
+  public:
     float lifeTime = 1;
 
     void start() override;

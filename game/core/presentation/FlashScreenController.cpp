@@ -16,10 +16,14 @@ float moveTowards(float current, float target, float maxDelta) {
 
 } // namespace
 
-void FlashScreenController::awake() { instanceMenuFlashScreenController = self<FlashScreenController>(); }
+void FlashScreenController::awake() {
+    instanceMenuFlashScreenController = self<FlashScreenController>();
+}
 
 // The scene opens on a fade from white (from whatever opacity the image starts with).
-void FlashScreenController::start() { FlashFromWhite(); }
+void FlashScreenController::start() {
+    FlashFromWhite();
+}
 
 void FlashScreenController::FlashToWhite() {
     shouldFlashToWhite = true;

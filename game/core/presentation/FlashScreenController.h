@@ -6,7 +6,7 @@ namespace game {
 // Fades a full-screen white image in and out, for teleports and magic.
 class FlashScreenController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(FlashScreenController, engine::Behaviour)
-public:
+  public:
     static inline Handle<FlashScreenController> instanceMenuFlashScreenController;
 
     Handle<engine::Image> flashScreen;

@@ -6,7 +6,7 @@ namespace game {
 // Falling leaves, wrapped back to their start once below their finish.
 class HumanLeaves : public engine::Behaviour {
     ENGINE_BEHAVIOUR(HumanLeaves, engine::Behaviour)
-public:
+  public:
     float moveSpeed = 0.5f;
     Handle<Object> startPosition, finishPosition;
 

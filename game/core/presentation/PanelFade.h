@@ -4,7 +4,8 @@
 namespace game {
 
 // Opacity steps shared by the screen fader and the notice, hint and story panels. Only the alpha changes,
-// never the colour, and a step covers at most `speed` x the scaled frame time, so nothing moves at time scale 0.
+// never the colour, and a step covers at most `speed` x the scaled frame time, so nothing moves at time scale
+// 0.
 namespace PanelFade {
 
 // Moves the image's alpha toward `target`; returns the new alpha.

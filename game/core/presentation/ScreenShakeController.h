@@ -10,7 +10,7 @@ namespace game {
 // Shakes the view for a while through the camera rig's noise.
 class ScreenShakeController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(ScreenShakeController, engine::Behaviour)
-public:
+  public:
     static inline Handle<ScreenShakeController> instanceScreenShakeController;
 
     Handle<engine::CameraRig> virtualCamera; // the rig on the same object, taken when created

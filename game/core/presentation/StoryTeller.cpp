@@ -8,9 +8,13 @@ namespace game {
 
 ENGINE_REGISTER(StoryTeller)
 
-void StoryTeller::start() { instanceStoryTeller = self<StoryTeller>(); }
+void StoryTeller::start() {
+    instanceStoryTeller = self<StoryTeller>();
+}
 
-void StoryTeller::update() { PanelFade::step(objectToActivate, shouldAppear, shouldNotAppear, fadeSpeed); }
+void StoryTeller::update() {
+    PanelFade::step(objectToActivate, shouldAppear, shouldNotAppear, fadeSpeed);
+}
 
 void StoryTeller::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;

@@ -7,7 +7,7 @@ namespace game {
 // Published on its first frame; the bosses hide its panel when their own story panel opens.
 class StoryTeller : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoryTeller, engine::Behaviour)
-public:
+  public:
     static inline Handle<StoryTeller> instanceStoryTeller;
 
     Handle<engine::Image> objectToActivate;

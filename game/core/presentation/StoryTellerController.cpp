@@ -24,7 +24,9 @@ constexpr float kLanded = 0.1f;
 constexpr int kFlightSound = 19, kTeleportSound = 31;
 constexpr int kCutScene = 36;
 
-void playSFX(int index) { AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index); }
+void playSFX(int index) {
+    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+}
 
 void spawnCloud(const Prefab& cloud, const Handle<Object>& at) {
     if (cloud.empty() || !at.alive()) return;
@@ -32,7 +34,9 @@ void spawnCloud(const Prefab& cloud, const Handle<Object>& at) {
 }
 } // namespace
 
-void StoryTellerController::awake() { instanceStoryTeller = self<StoryTellerController>(); }
+void StoryTellerController::awake() {
+    instanceStoryTeller = self<StoryTellerController>();
+}
 
 void StoryTellerController::start() {
     animTheStoryTeller = gameObject().getComponent<engine::Animator>();
@@ -45,7 +49,8 @@ void StoryTellerController::update() {
     animTheStoryTeller.call(&engine::Animator::setTrigger, std::string("story_teller_fly"));
     if (!theStoryTeller.alive() || !storyTellerGroundPoint.alive()) return;
     const Vec2 ground = storyTellerGroundPoint->position();
-    theStoryTeller->setPosition(moveTowards(theStoryTeller->position(), ground, kFlightSpeed * engine::Time::deltaTime()));
+    theStoryTeller->setPosition(
+        moveTowards(theStoryTeller->position(), ground, kFlightSpeed * engine::Time::deltaTime()));
     if (Vec2::distance(theStoryTeller->position(), ground) < kLanded) {
         if (storyTellerCol.alive()) storyTellerCol->setEnabled(true);
         startRoutine(startEndLevelCO());
@@ -53,10 +58,18 @@ void StoryTellerController::update() {
     }
 }
 
-void StoryTellerController::storyTellerFlyingSFX() { playSFX(kFlightSound); }
-void StoryTellerController::startEndLevelFunc() { startRoutine(startEndLevelCO()); }
-void StoryTellerController::teleportFUNC() { startRoutine(teleportCO()); }
-void StoryTellerController::toCutScene() { startRoutine(toCutSceneCo()); }
+void StoryTellerController::storyTellerFlyingSFX() {
+    playSFX(kFlightSound);
+}
+void StoryTellerController::startEndLevelFunc() {
+    startRoutine(startEndLevelCO());
+}
+void StoryTellerController::teleportFUNC() {
+    startRoutine(teleportCO());
+}
+void StoryTellerController::toCutScene() {
+    startRoutine(toCutSceneCo());
+}
 
 Routine StoryTellerController::startEndLevelCO() {
     co_await engine::wait(25);

@@ -9,7 +9,7 @@ namespace game {
 // cargo chest away in a teleport and ends the level; its end-panel button leads to the closing cut scene.
 class StoryTellerController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoryTellerController, engine::Behaviour)
-public:
+  public:
     static inline Handle<StoryTellerController> instanceStoryTeller;
 
     Handle<Object> theStoryTeller;

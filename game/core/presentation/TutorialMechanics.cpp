@@ -8,7 +8,9 @@ namespace game {
 
 ENGINE_REGISTER(TutorialMechanics)
 
-void TutorialMechanics::update() { PanelFade::step(objectToActivate, shouldAppear, shouldNotAppear, fadeSpeed); }
+void TutorialMechanics::update() {
+    PanelFade::step(objectToActivate, shouldAppear, shouldNotAppear, fadeSpeed);
+}
 
 void TutorialMechanics::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;

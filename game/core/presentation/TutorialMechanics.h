@@ -6,7 +6,7 @@ namespace game {
 // A tutorial hint: shown while the hero stands in its zone, faded away when it leaves.
 class TutorialMechanics : public engine::Behaviour {
     ENGINE_BEHAVIOUR(TutorialMechanics, engine::Behaviour)
-public:
+  public:
     Handle<engine::Image> objectToActivate;
     float fadeSpeed = 2;
     bool shouldAppear = false;

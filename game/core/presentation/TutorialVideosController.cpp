@@ -13,10 +13,18 @@ void TutorialVideosController::open(const char* clip) {
     gifAnim.call(&engine::Animator::setTrigger, std::string(clip));
 }
 
-void TutorialVideosController::openSlashCut() { open("Slash & Cut"); }
-void TutorialVideosController::openStab() { open("Stab"); }
-void TutorialVideosController::openSwordOfStars() { open("Sword of Stars"); }
-void TutorialVideosController::openInvincible() { open("Invincible"); }
+void TutorialVideosController::openSlashCut() {
+    open("Slash & Cut");
+}
+void TutorialVideosController::openStab() {
+    open("Stab");
+}
+void TutorialVideosController::openSwordOfStars() {
+    open("Sword of Stars");
+}
+void TutorialVideosController::openInvincible() {
+    open("Invincible");
+}
 
 void TutorialVideosController::closePanel() {
     UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, 0);

@@ -6,7 +6,7 @@ namespace game {
 // The panel of short looping clips that show the four skills.
 class TutorialVideosController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(TutorialVideosController, engine::Behaviour)
-public:
+  public:
     Handle<Object> panelToOpen;
     Handle<engine::Animator> gifAnim;
 
@@ -18,7 +18,7 @@ public:
 
     static void reflect(engine::Reflector<TutorialVideosController>& r);
 
-private:
+  private:
     void open(const char* clip);
 };
 

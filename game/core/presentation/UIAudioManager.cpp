@@ -17,7 +17,9 @@ void UIAudioManager::awake() {
 }
 
 // Every frame, so switching effects off in the settings scene silences its own clicks at once.
-void UIAudioManager::update() { readSetting(); }
+void UIAudioManager::update() {
+    readSetting();
+}
 
 void UIAudioManager::readSetting() {
     uiSFXOn = Saves::hasKey(SaveKeys::sfx) ? Saves::getBool(SaveKeys::sfx) : true;

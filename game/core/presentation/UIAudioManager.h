@@ -8,7 +8,7 @@ namespace game {
 // The interface sound list: clicks, map steps, purchases.
 class UIAudioManager : public engine::Behaviour {
     ENGINE_BEHAVIOUR(UIAudioManager, engine::Behaviour)
-public:
+  public:
     static inline Handle<UIAudioManager> instanceUIAudioManager;
 
     std::vector<Handle<engine::AudioSource>> UIsoundEffects;
@@ -21,7 +21,7 @@ public:
 
     static void reflect(engine::Reflector<UIAudioManager>& r);
 
-private:
+  private:
     void readSetting();
     const Handle<engine::AudioSource>* entry(int index) const;
 };

@@ -29,10 +29,14 @@ std::string number(float v) {
     return buf;
 }
 
-void playUISFX(int index) { UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, index); }
+void playUISFX(int index) {
+    UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, index);
+}
 } // namespace
 
-void UIController::awake() { instance = self<UIController>(); }
+void UIController::awake() {
+    instance = self<UIController>();
+}
 
 void UIController::start() {
     UpdateSoulPointsCount();
@@ -71,7 +75,8 @@ void UIController::FadeFromBlack() {
 }
 
 void UIController::UpdateSoulPointsCount() {
-    if (LevelManager::instance.alive()) setText(gemText, std::to_string(LevelManager::instance->soulPointsCollected));
+    if (LevelManager::instance.alive())
+        setText(gemText, std::to_string(LevelManager::instance->soulPointsCollected));
 }
 
 void UIController::openObjectivesPanel() {
@@ -84,10 +89,18 @@ void UIController::closeObjectivesPanel() {
     playUISFX(1);
 }
 
-void UIController::toMainMenu() { startRoutine(navigateCo(kMainMenu)); }
-void UIController::toMapMenu() { startRoutine(navigateCo(kMapMenu)); }
-void UIController::toStoreMenu() { startRoutine(navigateCo(kStoreMenu)); }
-void UIController::toCharactersMenu() { startRoutine(navigateCo(kCharactersMenu)); }
+void UIController::toMainMenu() {
+    startRoutine(navigateCo(kMainMenu));
+}
+void UIController::toMapMenu() {
+    startRoutine(navigateCo(kMapMenu));
+}
+void UIController::toStoreMenu() {
+    startRoutine(navigateCo(kStoreMenu));
+}
+void UIController::toCharactersMenu() {
+    startRoutine(navigateCo(kCharactersMenu));
+}
 
 Routine UIController::navigateCo(int buildIndex) {
     engine::Time::setTimeScale(1); // leaving a pause

@@ -6,7 +6,7 @@ namespace game {
 // The level's heads-up display and its screen fader.
 class UIController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(UIController, engine::Behaviour)
-public:
+  public:
     static inline Handle<UIController> instance;
 
     Handle<engine::Text> gemText;
@@ -37,7 +37,7 @@ public:
 
     static void reflect(engine::Reflector<UIController>& r);
 
-private:
+  private:
     // The four navigation buttons: leave the pause, fade out quickly, and load the menu a second later.
     Routine navigateCo(int buildIndex);
 };

@@ -81,28 +81,46 @@ void BanditAssassinController::awake() {
     patrol_.created();
 }
 
-void BanditAssassinController::start() { patrol_.firstFrame(); }
+void BanditAssassinController::start() {
+    patrol_.firstFrame();
+}
 
-void BanditAssassinController::update() { patrol_.frame(); }
+void BanditAssassinController::update() {
+    patrol_.frame();
+}
 
-void BanditAssassinController::enemyAI() { patrol_.meleeAi(); }
+void BanditAssassinController::enemyAI() {
+    patrol_.meleeAi();
+}
 
-void BanditAssassinController::Flip() { patrol_.flip(); }
+void BanditAssassinController::Flip() {
+    patrol_.flip();
+}
 
 void BanditAssassinController::KnockBack() {
     patrol_.knockBack();
     banditAssassinWakeUp = false;
 }
 
-void BanditAssassinController::TakeDamage(int damage) { patrol_.takeDamage(damage, false); }
+void BanditAssassinController::TakeDamage(int damage) {
+    patrol_.takeDamage(damage, false);
+}
 
-void BanditAssassinController::TakeDamageSwordofStars(int damage) { patrol_.takeDamage(damage, true); }
+void BanditAssassinController::TakeDamageSwordofStars(int damage) {
+    patrol_.takeDamage(damage, true);
+}
 
-void BanditAssassinController::Die() { patrol_.die(); }
+void BanditAssassinController::Die() {
+    patrol_.die();
+}
 
-Routine BanditAssassinController::waitToDie() { return patrol_.removal(); }
+Routine BanditAssassinController::waitToDie() {
+    return patrol_.removal();
+}
 
-Routine BanditAssassinController::swordOfStarsStunCO() { return patrol_.swordOfStarsStun(); }
+Routine BanditAssassinController::swordOfStarsStunCO() {
+    return patrol_.swordOfStarsStun();
+}
 
 Routine BanditAssassinController::disablePlayerInvincibility() {
     const auto& health = PlayerHealthController::instance;
@@ -112,25 +130,33 @@ Routine BanditAssassinController::disablePlayerInvincibility() {
 }
 
 void BanditAssassinController::BanditAssassinAttackLeft() {
-    if (EnemyReach::strikeFindsHero(attackPointLeftBanditAssassin, attackRangeBanditAssassin, playerLayersBanditAssassin))
+    if (EnemyReach::strikeFindsHero(attackPointLeftBanditAssassin, attackRangeBanditAssassin,
+                                    playerLayersBanditAssassin))
         EnemyReach::hurtHeroMelee(attackDamageBanditAssassin);
 }
 
 void BanditAssassinController::BanditAssassinAttackRight() {
-    if (!EnemyReach::strikeFindsHero(attackPointRightBanditAssassin, attackRangeBanditAssassin, playerLayersBanditAssassin))
+    if (!EnemyReach::strikeFindsHero(attackPointRightBanditAssassin, attackRangeBanditAssassin,
+                                     playerLayersBanditAssassin))
         return;
     startRoutine(disablePlayerInvincibility());
     EnemyReach::hurtHeroMelee(attackDamageBanditAssassin);
 }
 
-void BanditAssassinController::banditAssassinAttackSwingSFX() { EnemyReach::playSound(kSwingSound); }
+void BanditAssassinController::banditAssassinAttackSwingSFX() {
+    EnemyReach::playSound(kSwingSound);
+}
 
-void BanditAssassinController::banditAssassinAttackSlideSFX() { EnemyReach::playSound(kSlideSound); }
+void BanditAssassinController::banditAssassinAttackSlideSFX() {
+    EnemyReach::playSound(kSlideSound);
+}
 
 void BanditAssassinController::onCollisionEnter2D(engine::Collision2D& c) {
     // No root-object tests here; the last rule names this very class (the assassin created last).
-    EnemyReach::ignoreCollisionWith(gameObject(), c, "Ranged Enemies", BanditBowmanController::instance, nullptr);
-    EnemyReach::ignoreCollisionWith(gameObject(), c, "Melee Enemies", BanditMeleeController::instanceBanditMelee, nullptr);
+    EnemyReach::ignoreCollisionWith(gameObject(), c, "Ranged Enemies", BanditBowmanController::instance,
+                                    nullptr);
+    EnemyReach::ignoreCollisionWith(gameObject(), c, "Melee Enemies",
+                                    BanditMeleeController::instanceBanditMelee, nullptr);
     EnemyReach::ignoreCollisionWith(gameObject(), c, "Other Enemies", instanceBanditAssassin, nullptr);
 }
 

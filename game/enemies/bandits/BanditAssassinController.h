@@ -4,12 +4,12 @@
 
 namespace game {
 
-// The hidden bandit assassin: a melee patroller that waits inactive until the hero's activation zone wakes it,
-// creeps toward the hero and strikes with two blows, the right one leaving the hero without post-hit
+// The hidden bandit assassin: a melee patroller that waits inactive until the hero's activation zone wakes
+// it, creeps toward the hero and strikes with two blows, the right one leaving the hero without post-hit
 // invincibility for a while.
 class BanditAssassinController : public EnemiesBase {
     ENGINE_BEHAVIOUR(BanditAssassinController, EnemiesBase)
-public:
+  public:
     static inline Handle<BanditAssassinController> instanceBanditAssassin;
 
     float moveSpeedBanditAssassin = 2;
@@ -78,7 +78,7 @@ public:
 
     static void reflect(engine::Reflector<BanditAssassinController>& r);
 
-private:
+  private:
     PatrolFields patrolFields();
     PatrolTemplate patrol_{*this, patrolFields(), values(), [this] { enemyAI(); }};
     static const PatrolValues& values();

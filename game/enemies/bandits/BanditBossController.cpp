@@ -34,7 +34,8 @@ constexpr int kBossTrack = 17;
 
 const PatrolValues& BanditBossController::values() {
     static const PatrolValues v = [] {
-        // Its own AI step composes the shared pieces; these values serve the patrol, wait, knock-back and damage.
+        // Its own AI step composes the shared pieces; these values serve the patrol, wait, knock-back and
+        // damage.
         PatrolValues p;
         p.turnThreshold = 2.5f;
         // The ranged form of the patrol step: it faces the walk on every step at the speed left to it.
@@ -90,17 +91,22 @@ void BanditBossController::awake() {
     patrol_.created();
 }
 
-void BanditBossController::start() { patrol_.firstFrame(); }
+void BanditBossController::start() {
+    patrol_.firstFrame();
+}
 
 bool BanditBossController::inComboState() const {
-    return animBanditBoss.alive() && (animBanditBoss->isInState(kAxeState) || animBanditBoss->isInState(kKickState));
+    return animBanditBoss.alive() &&
+           (animBanditBoss->isInState(kAxeState) || animBanditBoss->isInState(kKickState));
 }
 
 void BanditBossController::update() {
     if (knockBackCounterBanditBoss <= 0 && !banditBossDead) {
         enemyAI();
-        if (inComboState()) moveSpeedBanditBoss = 0;
-        else patrol_.patrolOrWait();
+        if (inComboState())
+            moveSpeedBanditBoss = 0;
+        else
+            patrol_.patrolOrWait();
     } else {
         patrol_.knockBackPush();
     }
@@ -119,8 +125,8 @@ void BanditBossController::update() {
 
 void BanditBossController::enemyAI() {
     const float d = patrol_.heroDistance();
-    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkBanditBossAttack &&
-        !banditBossDead) {
+    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement &&
+        !checkBanditBossAttack && !banditBossDead) {
         patrol_.chaseMove(kChaseSpeed, "walkBegin");
         waitCount = 0;
         patrol_.chaseFacing();
@@ -142,11 +148,17 @@ void BanditBossController::enemyAI() {
     }
 }
 
-void BanditBossController::Flip() { patrol_.flip(); }
+void BanditBossController::Flip() {
+    patrol_.flip();
+}
 
-void BanditBossController::TakeDamage(int damage) { patrol_.takeDamage(damage, false); }
+void BanditBossController::TakeDamage(int damage) {
+    patrol_.takeDamage(damage, false);
+}
 
-void BanditBossController::TakeDamageSwordofStars(int damage) { patrol_.takeDamage(damage, true); }
+void BanditBossController::TakeDamageSwordofStars(int damage) {
+    patrol_.takeDamage(damage, true);
+}
 
 void BanditBossController::KnockBack() {
     patrol_.knockBack();
@@ -181,13 +193,27 @@ void BanditBossController::blow(const Handle<Object>& point, int damage) {
     EnemyReach::hurtHeroMelee(damage);
 }
 
-void BanditBossController::BanditBossAxeLeft() { blow(attackPointBanditBossLeftAxe, attackDamageAxes); }
-void BanditBossController::BanditBossAxeRight() { blow(attackPointBanditBossRightAxe, attackDamageAxes); }
-void BanditBossController::BanditBossKick() { blow(attackPointBanditBossKick, attackDamageKick); }
-void BanditBossController::BanditBossRageDash() { blow(attackPointBanditBossRageDash, attackDamageRageDash); }
-void BanditBossController::banditBossSwingSFX() { EnemyReach::playSound(kSwingSound); }
-void BanditBossController::banditBossKickSFX() { EnemyReach::playSound(kKickSound); }
-void BanditBossController::banditBossRageShoutSFX() { EnemyReach::playSound(kRageShoutSound); }
+void BanditBossController::BanditBossAxeLeft() {
+    blow(attackPointBanditBossLeftAxe, attackDamageAxes);
+}
+void BanditBossController::BanditBossAxeRight() {
+    blow(attackPointBanditBossRightAxe, attackDamageAxes);
+}
+void BanditBossController::BanditBossKick() {
+    blow(attackPointBanditBossKick, attackDamageKick);
+}
+void BanditBossController::BanditBossRageDash() {
+    blow(attackPointBanditBossRageDash, attackDamageRageDash);
+}
+void BanditBossController::banditBossSwingSFX() {
+    EnemyReach::playSound(kSwingSound);
+}
+void BanditBossController::banditBossKickSFX() {
+    EnemyReach::playSound(kKickSound);
+}
+void BanditBossController::banditBossRageShoutSFX() {
+    EnemyReach::playSound(kRageShoutSound);
+}
 
 Routine BanditBossController::slowTimeOnDeath() {
     engine::Time::setTimeScale(kSurrenderTimeScale);

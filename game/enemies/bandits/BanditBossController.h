@@ -11,7 +11,7 @@ namespace game {
 // the exit opens and its story panel shows.
 class BanditBossController : public EnemiesBase {
     ENGINE_BEHAVIOUR(BanditBossController, EnemiesBase)
-public:
+  public:
     static inline Handle<BanditBossController> instanceBanditBoss;
 
     float moveSpeedBanditBoss = 4;
@@ -87,7 +87,7 @@ public:
 
     static void reflect(engine::Reflector<BanditBossController>& r);
 
-private:
+  private:
     bool inComboState() const;
     void blow(const Handle<Object>& point, int damage);
 

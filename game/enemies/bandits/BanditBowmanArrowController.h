@@ -7,7 +7,7 @@ namespace game {
 // or the ground; without a contact it vanishes when its life runs out.
 class BanditBowmanArrowController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(BanditBowmanArrowController, engine::Behaviour)
-public:
+  public:
     Handle<Object> playerBrannok;
     float arrowSpeed = 0;
     float arrowCounter = 0;

@@ -76,25 +76,45 @@ void BanditBowmanController::awake() {
     patrol_.created();
 }
 
-void BanditBowmanController::start() { patrol_.firstFrame(); }
+void BanditBowmanController::start() {
+    patrol_.firstFrame();
+}
 
-void BanditBowmanController::update() { patrol_.frame(); }
+void BanditBowmanController::update() {
+    patrol_.frame();
+}
 
-void BanditBowmanController::enemyAI() { patrol_.rangedAi(); }
+void BanditBowmanController::enemyAI() {
+    patrol_.rangedAi();
+}
 
-void BanditBowmanController::Flip() { patrol_.flip(); }
+void BanditBowmanController::Flip() {
+    patrol_.flip();
+}
 
-void BanditBowmanController::KnockBack() { patrol_.knockBack(); }
+void BanditBowmanController::KnockBack() {
+    patrol_.knockBack();
+}
 
-void BanditBowmanController::TakeDamage(int damage) { patrol_.takeDamage(damage, false); }
+void BanditBowmanController::TakeDamage(int damage) {
+    patrol_.takeDamage(damage, false);
+}
 
-void BanditBowmanController::TakeDamageSwordofStars(int damage) { patrol_.takeDamage(damage, true); }
+void BanditBowmanController::TakeDamageSwordofStars(int damage) {
+    patrol_.takeDamage(damage, true);
+}
 
-void BanditBowmanController::Die() { patrol_.die(); }
+void BanditBowmanController::Die() {
+    patrol_.die();
+}
 
-Routine BanditBowmanController::waitToDie() { return patrol_.removal(); }
+Routine BanditBowmanController::waitToDie() {
+    return patrol_.removal();
+}
 
-Routine BanditBowmanController::swordOfStarsStunCO() { return patrol_.swordOfStarsStun(); }
+Routine BanditBowmanController::swordOfStarsStunCO() {
+    return patrol_.swordOfStarsStun();
+}
 
 void BanditBowmanController::ShootArrow() {
     EnemyReach::playSound(kShotSound);
@@ -103,9 +123,10 @@ void BanditBowmanController::ShootArrow() {
 
 void BanditBowmanController::onCollisionEnter2D(engine::Collision2D& c) {
     // Unlike the swordsman's rules, these do not test the other class's root object.
-    EnemyReach::ignoreCollisionWith(gameObject(), c, "Melee Enemies", BanditMeleeController::instanceBanditMelee, nullptr);
-    EnemyReach::ignoreCollisionWith(gameObject(), c, "Other Enemies", BanditAssassinController::instanceBanditAssassin,
-                                    nullptr);
+    EnemyReach::ignoreCollisionWith(gameObject(), c, "Melee Enemies",
+                                    BanditMeleeController::instanceBanditMelee, nullptr);
+    EnemyReach::ignoreCollisionWith(gameObject(), c, "Other Enemies",
+                                    BanditAssassinController::instanceBanditAssassin, nullptr);
 }
 
 void BanditBowmanController::reflect(engine::Reflector<BanditBowmanController>& r) {

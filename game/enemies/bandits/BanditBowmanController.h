@@ -8,7 +8,7 @@ namespace game {
 // published last.
 class BanditBowmanController : public EnemiesBase {
     ENGINE_BEHAVIOUR(BanditBowmanController, EnemiesBase)
-public:
+  public:
     static inline Handle<BanditBowmanController> instance;
 
     float moveSpeedBanditBowman = 0;
@@ -69,7 +69,7 @@ public:
 
     static void reflect(engine::Reflector<BanditBowmanController>& r);
 
-private:
+  private:
     PatrolFields patrolFields();
     PatrolTemplate patrol_{*this, patrolFields(), values(), [this] { enemyAI(); }};
     static const PatrolValues& values();

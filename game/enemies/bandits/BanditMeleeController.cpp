@@ -74,32 +74,54 @@ void BanditMeleeController::awake() {
     patrol_.created();
 }
 
-void BanditMeleeController::start() { patrol_.firstFrame(); }
+void BanditMeleeController::start() {
+    patrol_.firstFrame();
+}
 
-void BanditMeleeController::update() { patrol_.frame(); }
+void BanditMeleeController::update() {
+    patrol_.frame();
+}
 
-void BanditMeleeController::enemyAI() { patrol_.meleeAi(); }
+void BanditMeleeController::enemyAI() {
+    patrol_.meleeAi();
+}
 
-void BanditMeleeController::Flip() { patrol_.flip(); }
+void BanditMeleeController::Flip() {
+    patrol_.flip();
+}
 
-void BanditMeleeController::KnockBack() { patrol_.knockBack(); }
+void BanditMeleeController::KnockBack() {
+    patrol_.knockBack();
+}
 
-void BanditMeleeController::TakeDamage(int damage) { patrol_.takeDamage(damage, false); }
+void BanditMeleeController::TakeDamage(int damage) {
+    patrol_.takeDamage(damage, false);
+}
 
-void BanditMeleeController::TakeDamageSwordofStars(int damage) { patrol_.takeDamage(damage, true); }
+void BanditMeleeController::TakeDamageSwordofStars(int damage) {
+    patrol_.takeDamage(damage, true);
+}
 
-void BanditMeleeController::Die() { patrol_.die(); }
+void BanditMeleeController::Die() {
+    patrol_.die();
+}
 
-Routine BanditMeleeController::waitToDie() { return patrol_.removal(); }
+Routine BanditMeleeController::waitToDie() {
+    return patrol_.removal();
+}
 
-Routine BanditMeleeController::swordOfStarsStunCO() { return patrol_.swordOfStarsStun(); }
+Routine BanditMeleeController::swordOfStarsStunCO() {
+    return patrol_.swordOfStarsStun();
+}
 
 void BanditMeleeController::BanditMeleeAttack() {
     if (EnemyReach::strikeFindsHero(attackPointBanditMelee, attackRangeBanditMelee, playerLayersBanditMelee))
         EnemyReach::hurtHeroMelee(attackDamageBanditMelee);
 }
 
-void BanditMeleeController::banditMeleeAttackSFX() { EnemyReach::playSound(kSwingSound); }
+void BanditMeleeController::banditMeleeAttackSFX() {
+    EnemyReach::playSound(kSwingSound);
+}
 
 void BanditMeleeController::onCollisionEnter2D(engine::Collision2D& c) {
     const auto& bowman = BanditBowmanController::instance;

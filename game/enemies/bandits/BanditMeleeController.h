@@ -7,7 +7,7 @@ namespace game {
 // The bandit swordsman: the melee patroller of chapter 1.
 class BanditMeleeController : public EnemiesBase {
     ENGINE_BEHAVIOUR(BanditMeleeController, EnemiesBase)
-public:
+  public:
     static inline Handle<BanditMeleeController> instanceBanditMelee;
 
     float moveSpeedBanditMelee = 2;
@@ -70,7 +70,7 @@ public:
 
     static void reflect(engine::Reflector<BanditMeleeController>& r);
 
-private:
+  private:
     PatrolFields patrolFields();
     PatrolTemplate patrol_{*this, patrolFields(), values(), [this] { enemyAI(); }};
     static const PatrolValues& values();

@@ -9,7 +9,9 @@ namespace game {
 
 ENGINE_REGISTER(EnemiesBase)
 
-void EnemiesBase::awake() { instanceBase = self<EnemiesBase>(); }
+void EnemiesBase::awake() {
+    instanceBase = self<EnemiesBase>();
+}
 
 void EnemiesBase::start() {
     animBase = gameObject().getComponent<engine::Animator>();
@@ -37,8 +39,10 @@ void EnemiesBase::TakeDamage(int damage) {
     if (invincibleCounterBase > 0 || currentHealthBase <= 0) return;
     currentHealthBase -= damage;
     KnockBack();
-    if (currentHealthBase <= 0) Die();
-    else invincibleCounterBase = invincibleLengthBase;
+    if (currentHealthBase <= 0)
+        Die();
+    else
+        invincibleCounterBase = invincibleLengthBase;
 }
 
 // The base steps themselves, not an override of TakeDamage.

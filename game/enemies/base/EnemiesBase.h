@@ -3,11 +3,11 @@
 
 namespace game {
 
-// What every enemy and boss is to the hero's attacks. The base keeps a minimal default behaviour; enemies keep
-// their own copies of these values under their own names and override the operations.
+// What every enemy and boss is to the hero's attacks. The base keeps a minimal default behaviour; enemies
+// keep their own copies of these values under their own names and override the operations.
 class EnemiesBase : public engine::Behaviour {
     ENGINE_BEHAVIOUR(EnemiesBase, engine::Behaviour)
-public:
+  public:
     static inline Handle<EnemiesBase> instanceBase;
 
     Handle<engine::RigidBody2D> theRBBase;

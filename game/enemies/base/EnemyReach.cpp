@@ -12,7 +12,9 @@
 namespace game {
 
 // The published hero outlives its object; its position counts only while it is in the world.
-bool EnemyReach::heroExists() { return PlayerController::instance.alive(); }
+bool EnemyReach::heroExists() {
+    return PlayerController::instance.alive();
+}
 
 bool EnemyReach::heroAlive() {
     const auto& h = PlayerHealthController::instance;
@@ -21,7 +23,8 @@ bool EnemyReach::heroAlive() {
 
 bool EnemyReach::heroOpen() {
     const auto& h = PlayerHealthController::instance;
-    return !h.empty() && !h->deathCheck && h->invincibleCounter <= 0 && h->ultimateCounter <= 0 && h->currentHealth > 0;
+    return !h.empty() && !h->deathCheck && h->invincibleCounter <= 0 && h->ultimateCounter <= 0 &&
+           h->currentHealth > 0;
 }
 
 void EnemyReach::hurtHeroMelee(int damage) {
@@ -53,7 +56,8 @@ void EnemyReach::stopSound(int index) {
 }
 
 void EnemyReach::shakeScreen(float intensity, float time) {
-    ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity, time);
+    ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity,
+                                                              time);
 }
 
 void EnemyReach::countMobKill() {

@@ -62,8 +62,10 @@ void PatrolTemplate::ai() {
 
 void PatrolTemplate::patrolOrWait() {
     const bool free = !fields_.checkPlayer && !fields_.checkPlayerMovement && !fields_.attacking;
-    if (fields_.moveCount > 0 && free) patrolStep();
-    else if (fields_.waitCount > 0 && free) waitStep();
+    if (fields_.moveCount > 0 && free)
+        patrolStep();
+    else if (fields_.waitCount > 0 && free)
+        waitStep();
 }
 
 void PatrolTemplate::patrolStep() {
@@ -87,7 +89,8 @@ void PatrolTemplate::patrolStep() {
     // The turn tests run in order, each seeing what the one before left.
     if (f.movingRight) {
         ai();
-        const float right = f.rightPoint.alive() ? f.rightPoint->position().x : std::numeric_limits<float>::max();
+        const float right =
+            f.rightPoint.alive() ? f.rightPoint->position().x : std::numeric_limits<float>::max();
         if (x() > right && f.facingRight) {
             face(false);
             f.movingRight = false;
@@ -101,7 +104,8 @@ void PatrolTemplate::patrolStep() {
             f.movingRight = true;
         }
     } else {
-        const float left = f.leftPoint.alive() ? f.leftPoint->position().x : std::numeric_limits<float>::lowest();
+        const float left =
+            f.leftPoint.alive() ? f.leftPoint->position().x : std::numeric_limits<float>::lowest();
         if (x() < left && !f.facingRight) {
             face(true);
             f.movingRight = true;
@@ -201,7 +205,8 @@ void PatrolTemplate::chaseEndStops() {
         f.checkPlayer = false;
         f.checkPlayerMovement = false;
     };
-    if (f.rightEnd.alive() && x() > f.rightEnd->position().x && f.checkPlayer && f.checkPlayerMovement) stop();
+    if (f.rightEnd.alive() && x() > f.rightEnd->position().x && f.checkPlayer && f.checkPlayerMovement)
+        stop();
     if (f.leftEnd.alive() && x() < f.leftEnd->position().x && f.checkPlayer && f.checkPlayerMovement) stop();
 }
 
@@ -213,8 +218,10 @@ void PatrolTemplate::turnPointStops() {
         f.checkPlayer = false;
         f.checkPlayerMovement = false;
     };
-    if (f.rightPoint.alive() && x() > f.rightPoint->position().x && f.checkPlayer && f.checkPlayerMovement) stop();
-    if (f.leftPoint.alive() && x() < f.leftPoint->position().x && f.checkPlayer && f.checkPlayerMovement) stop();
+    if (f.rightPoint.alive() && x() > f.rightPoint->position().x && f.checkPlayer && f.checkPlayerMovement)
+        stop();
+    if (f.leftPoint.alive() && x() < f.leftPoint->position().x && f.checkPlayer && f.checkPlayerMovement)
+        stop();
 }
 
 void PatrolTemplate::resetPhase(float speed, bool refill, bool turn) {
@@ -231,7 +238,8 @@ void PatrolTemplate::meleeAi() {
     auto& f = fields_;
     const float d = toHero().distance;
     const bool between = !values_.chaseEndsGate || heroBetweenEnds();
-    if (f.attackThreshold < d && d < f.watchThreshold && f.checkPlayerMovement && !f.attacking && !f.dead && between) {
+    if (f.attackThreshold < d && d < f.watchThreshold && f.checkPlayerMovement && !f.attacking && !f.dead &&
+        between) {
         const bool creeping = f.creep && *f.creep && !values_.creepTrigger.empty();
         chaseMove(values_.chaseSpeed, creeping ? values_.creepTrigger : values_.chaseTrigger);
         f.waitCount = 0;
@@ -253,7 +261,8 @@ void PatrolTemplate::rangedAi() {
     auto& f = fields_;
     const float d = toHero().distance;
     const bool heroLives = EnemyReach::heroAlive();
-    if (f.attackThreshold < d && d < f.watchThreshold && f.checkPlayerMovement && !f.attacking && !f.dead && heroLives) {
+    if (f.attackThreshold < d && d < f.watchThreshold && f.checkPlayerMovement && !f.attacking && !f.dead &&
+        heroLives) {
         chaseMove(values_.chaseSpeed, values_.chaseTrigger);
         chaseFacing();
         turnPointStops();
@@ -317,8 +326,10 @@ void PatrolTemplate::takeDamage(int damage, bool swordOfStars) {
     owner_.KnockBack();
     if (f.creep) *f.creep = false;
     EnemyReach::shakeScreen(swordOfStars ? 5.0f : 3.0f, 0.2f);
-    if (f.health <= 0) owner_.Die();
-    else f.invincibleCounter = f.invincibleLength;
+    if (f.health <= 0)
+        owner_.Die();
+    else
+        f.invincibleCounter = f.invincibleLength;
 }
 
 void PatrolTemplate::knockBack() {
@@ -373,7 +384,9 @@ void PatrolTemplate::face(bool right) {
     if (fields_.facingRight != right) flip();
 }
 
-float PatrolTemplate::x() const { return owner_.gameObject().position().x; }
+float PatrolTemplate::x() const {
+    return owner_.gameObject().position().x;
+}
 
 float PatrolTemplate::heroX() const {
     return EnemyReach::heroExists() ? PlayerController::instance->gameObject().position().x : x();
@@ -386,14 +399,20 @@ bool PatrolTemplate::heroBetweenEnds() const {
     return f.leftEnd->position().x < hx && hx < f.rightEnd->position().x;
 }
 
-void PatrolTemplate::setVelocityX(float vx) { fields_.body.call(&engine::RigidBody2D::setVelocityX, vx); }
+void PatrolTemplate::setVelocityX(float vx) {
+    fields_.body.call(&engine::RigidBody2D::setVelocityX, vx);
+}
 
-void PatrolTemplate::setVelocity(Vec2 v) { fields_.body.call(&engine::RigidBody2D::setVelocity, v); }
+void PatrolTemplate::setVelocity(Vec2 v) {
+    fields_.body.call(&engine::RigidBody2D::setVelocity, v);
+}
 
 bool PatrolTemplate::animInState(const std::string& state) const {
     return fields_.anim.alive() && fields_.anim->isInState(state);
 }
 
-void PatrolTemplate::trigger(const std::string& name) { fields_.anim.call(&engine::Animator::setTrigger, name); }
+void PatrolTemplate::trigger(const std::string& name) {
+    fields_.anim.call(&engine::Animator::setTrigger, name);
+}
 
 } // namespace game

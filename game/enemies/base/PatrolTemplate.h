@@ -21,10 +21,10 @@ struct PatrolValues {
     float turnThreshold = 1.5f; // written to the attack distance by the facing tests and the stops
     float resetSpeed = 2;
     float chaseSpeed = 3;
-    float patrolSpeed = 2;   // only with patrolSetsSpeed
-    float outsideSpeed = 0;  // pushing form: the speed beyond a turn point
-    float innerSpeed = 0;    // pushing form: the speed of the inner reset
-    float pushIncrement = 0; // pushing form: speed added per second of pushing
+    float patrolSpeed = 2;             // only with patrolSetsSpeed
+    float outsideSpeed = 0;            // pushing form: the speed beyond a turn point
+    float innerSpeed = 0;              // pushing form: the speed of the inner reset
+    float pushIncrement = 0;           // pushing form: speed added per second of pushing
     bool patrolTestsTurnPoints = true; // face the walk only beyond a turn point (else on every patrol step)
     bool patrolSetsSpeed = true;       // the patrol step writes its own speed (0 in a stopped state)
     bool chaseEndsGate = true;         // chase and attack only while the hero is between the chase ends
@@ -34,9 +34,9 @@ struct PatrolValues {
     std::string waitTrigger = "idleBegin";
     std::string patrolTrigger = "walkBegin";
     std::string chaseTrigger = "walkBegin";
-    std::string creepTrigger;  // chase trigger while the creep flag is set
+    std::string creepTrigger; // chase trigger while the creep flag is set
     std::string attackTrigger = "attackBegin";
-    std::string pushTrigger;   // empty: none
+    std::string pushTrigger;                    // empty: none
     std::string knockBackTrigger = "knockBack"; // empty: none
     std::string deathTrigger = "deathEffect";
     std::string hitFlashState; // per-frame hit flash while the own animator is in it; empty: none
@@ -91,19 +91,22 @@ struct PatrolFields {
 // The patrol-chase-attack loop, damage, stun, knock-back and death that every regular enemy repeats. A member
 // holds one, calls the steps from its own operations, and composes the pieces itself where its form deviates.
 class PatrolTemplate {
-public:
+  public:
     // `ai` is the member's AI step (its enemyAI), which the patrol step runs again when walking right.
-    PatrolTemplate(EnemiesBase& owner, PatrolFields fields, const PatrolValues& values, std::function<void()> ai);
+    PatrolTemplate(EnemiesBase& owner, PatrolFields fields, const PatrolValues& values,
+                   std::function<void()> ai);
     // It refers to its owner's fields: it lives and dies inside that owner.
     PatrolTemplate(const PatrolTemplate&) = delete;
     PatrolTemplate& operator=(const PatrolTemplate&) = delete;
 
     // Creation: the hero by its tag.
     void created();
-    // First frame: own animator, detached turn points, start values; the Sword of Stars level if the member has it.
+    // First frame: own animator, detached turn points, start values; the Sword of Stars level if the member
+    // has it.
     void firstFrame();
 
-    // The every-frame step: AI, then patrol or wait; or the knock-back push; invincibility; per-frame hit flash.
+    // The every-frame step: AI, then patrol or wait; or the knock-back push; invincibility; per-frame hit
+    // flash.
     void frame();
     void ai();
     void patrolOrWait();
@@ -121,9 +124,10 @@ public:
     void pushingAi();
 
     // Pieces of the AI step, for members that compose their own.
-    void chaseMove(float chaseSpeed, const std::string& trigger); // velocity from the old speed, then the new one
-    void chaseFacing();  // the two facing tests of the chase
-    void attackFacing(); // the two facing tests of the attack
+    void chaseMove(float chaseSpeed,
+                   const std::string& trigger); // velocity from the old speed, then the new one
+    void chaseFacing();                         // the two facing tests of the chase
+    void attackFacing();                        // the two facing tests of the attack
     void chaseEndStops();
     void turnPointStops();
     void resetPhase(float speed, bool refill, bool turn);
@@ -143,14 +147,14 @@ public:
 
     float heroDistance() const { return toHero().distance; }
     float x() const;
-    float heroX() const;             // the hero's controller, for distances and facing
-    bool heroBetweenEnds() const;    // the tagged hero object strictly between the chase ends
+    float heroX() const;          // the hero's controller, for distances and facing
+    bool heroBetweenEnds() const; // the tagged hero object strictly between the chase ends
     void setVelocityX(float vx);
     void setVelocity(Vec2 v);
     bool animInState(const std::string& state) const;
     void trigger(const std::string& name);
 
-private:
+  private:
     struct Target {
         float distance;
         Vec2 dir;

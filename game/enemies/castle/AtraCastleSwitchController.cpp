@@ -4,7 +4,9 @@ namespace game {
 
 ENGINE_REGISTER(AtraCastleSwitchController)
 
-void AtraCastleSwitchController::hitToSwitches() { ++timesHit; }
+void AtraCastleSwitchController::hitToSwitches() {
+    ++timesHit;
+}
 
 void AtraCastleSwitchController::reflect(engine::Reflector<AtraCastleSwitchController>& r) {
     r.property("timesHit", [](const AtraCastleSwitchController& c) { return c.timesHit; });

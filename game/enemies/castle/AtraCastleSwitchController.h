@@ -6,7 +6,7 @@ namespace game {
 // A switch of the final castle. Only what the hero's switch hit calls so far.
 class AtraCastleSwitchController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(AtraCastleSwitchController, engine::Behaviour)
-public:
+  public:
     int timesHit = 0;
     void hitToSwitches();
 

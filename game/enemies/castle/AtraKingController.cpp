@@ -11,6 +11,8 @@ void AtraKingController::start() {
 
 void AtraKingController::waitForStoryPanel() {}
 
-void AtraKingController::reflect(engine::Reflector<AtraKingController>& r) { r.method("waitForStoryPanel", &AtraKingController::waitForStoryPanel); }
+void AtraKingController::reflect(engine::Reflector<AtraKingController>& r) {
+    r.method("waitForStoryPanel", &AtraKingController::waitForStoryPanel);
+}
 
 } // namespace game

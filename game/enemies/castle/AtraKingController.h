@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class AtraKingController : public EnemiesBase {
     ENGINE_BEHAVIOUR(AtraKingController, EnemiesBase)
-public:
+  public:
     static inline Handle<AtraKingController> instanceAtraKing;
 
     void start() override;

@@ -4,7 +4,9 @@ namespace game {
 
 ENGINE_REGISTER(StoneDoorController)
 
-void StoneDoorController::awake() { instanceStoneDoorController = self<StoneDoorController>(); }
+void StoneDoorController::awake() {
+    instanceStoneDoorController = self<StoneDoorController>();
+}
 
 void StoneDoorController::checkpointHit() {}
 

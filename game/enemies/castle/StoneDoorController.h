@@ -6,7 +6,7 @@ namespace game {
 // The stone doors of the castle. Only what the castle's checkpoints call so far.
 class StoneDoorController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoneDoorController, engine::Behaviour)
-public:
+  public:
     static inline Handle<StoneDoorController> instanceStoneDoorController;
 
     void awake() override;

@@ -11,6 +11,8 @@ void DragonQueenController::start() {
 
 void DragonQueenController::waitForStoryPanel() {}
 
-void DragonQueenController::reflect(engine::Reflector<DragonQueenController>& r) { r.method("waitForStoryPanel", &DragonQueenController::waitForStoryPanel); }
+void DragonQueenController::reflect(engine::Reflector<DragonQueenController>& r) {
+    r.method("waitForStoryPanel", &DragonQueenController::waitForStoryPanel);
+}
 
 } // namespace game

@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class DragonQueenController : public EnemiesBase {
     ENGINE_BEHAVIOUR(DragonQueenController, EnemiesBase)
-public:
+  public:
     static inline Handle<DragonQueenController> instanceDragonQueenMoreth;
 
     void start() override;

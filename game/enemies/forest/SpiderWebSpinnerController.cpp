@@ -4,7 +4,9 @@ namespace game {
 
 ENGINE_REGISTER(SpiderWebSpinnerController)
 
-void SpiderWebSpinnerController::awake() { instanceSpiderWebSpinner = self<SpiderWebSpinnerController>(); }
+void SpiderWebSpinnerController::awake() {
+    instanceSpiderWebSpinner = self<SpiderWebSpinnerController>();
+}
 
 void SpiderWebSpinnerController::reflect(engine::Reflector<SpiderWebSpinnerController>& r) {
     r.field("attackDamageSpiderWebSpinner", &SpiderWebSpinnerController::attackDamageSpiderWebSpinner);

@@ -6,7 +6,7 @@ namespace game {
 // The forest's web spinner. Only what the hero's web reaction reads so far.
 class SpiderWebSpinnerController : public EnemiesBase {
     ENGINE_BEHAVIOUR(SpiderWebSpinnerController, EnemiesBase)
-public:
+  public:
     static inline Handle<SpiderWebSpinnerController> instanceSpiderWebSpinner;
     int attackDamageSpiderWebSpinner = 0;
 

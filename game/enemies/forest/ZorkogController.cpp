@@ -11,6 +11,8 @@ void ZorkogController::start() {
 
 void ZorkogController::waitForStoryPanel() {}
 
-void ZorkogController::reflect(engine::Reflector<ZorkogController>& r) { r.method("waitForStoryPanel", &ZorkogController::waitForStoryPanel); }
+void ZorkogController::reflect(engine::Reflector<ZorkogController>& r) {
+    r.method("waitForStoryPanel", &ZorkogController::waitForStoryPanel);
+}
 
 } // namespace game

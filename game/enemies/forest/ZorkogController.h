@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class ZorkogController : public EnemiesBase {
     ENGINE_BEHAVIOUR(ZorkogController, EnemiesBase)
-public:
+  public:
     static inline Handle<ZorkogController> instanceZorkog;
 
     void start() override;

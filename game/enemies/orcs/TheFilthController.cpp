@@ -11,6 +11,8 @@ void TheFilthController::start() {
 
 void TheFilthController::waitForStoryPanel() {}
 
-void TheFilthController::reflect(engine::Reflector<TheFilthController>& r) { r.method("waitForStoryPanel", &TheFilthController::waitForStoryPanel); }
+void TheFilthController::reflect(engine::Reflector<TheFilthController>& r) {
+    r.method("waitForStoryPanel", &TheFilthController::waitForStoryPanel);
+}
 
 } // namespace game

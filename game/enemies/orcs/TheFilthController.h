@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class TheFilthController : public EnemiesBase {
     ENGINE_BEHAVIOUR(TheFilthController, EnemiesBase)
-public:
+  public:
     static inline Handle<TheFilthController> instanceTheFilth;
 
     void start() override;

@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class PirateBossController : public EnemiesBase {
     ENGINE_BEHAVIOUR(PirateBossController, EnemiesBase)
-public:
+  public:
     static inline Handle<PirateBossController> instancePirateBoss;
 
     Handle<Object> pirateBossStoryPanel;

@@ -11,6 +11,8 @@ void GrimReaperController::start() {
 
 void GrimReaperController::waitForStoryPanel() {}
 
-void GrimReaperController::reflect(engine::Reflector<GrimReaperController>& r) { r.method("waitForStoryPanel", &GrimReaperController::waitForStoryPanel); }
+void GrimReaperController::reflect(engine::Reflector<GrimReaperController>& r) {
+    r.method("waitForStoryPanel", &GrimReaperController::waitForStoryPanel);
+}
 
 } // namespace game

@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class GrimReaperController : public EnemiesBase {
     ENGINE_BEHAVIOUR(GrimReaperController, EnemiesBase)
-public:
+  public:
     static inline Handle<GrimReaperController> instanceGrimReaper;
 
     void start() override;

@@ -11,6 +11,8 @@ void TheOldOneController::start() {
 
 void TheOldOneController::waitForStoryPanel() {}
 
-void TheOldOneController::reflect(engine::Reflector<TheOldOneController>& r) { r.method("waitForStoryPanel", &TheOldOneController::waitForStoryPanel); }
+void TheOldOneController::reflect(engine::Reflector<TheOldOneController>& r) {
+    r.method("waitForStoryPanel", &TheOldOneController::waitForStoryPanel);
+}
 
 } // namespace game

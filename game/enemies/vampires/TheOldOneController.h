@@ -7,7 +7,7 @@ namespace game {
 // Bosses publish on their first frame, so one must be switched on before anything calls it.
 class TheOldOneController : public EnemiesBase {
     ENGINE_BEHAVIOUR(TheOldOneController, EnemiesBase)
-public:
+  public:
     static inline Handle<TheOldOneController> instanceTheOldOne;
 
     void start() override;

@@ -13,7 +13,7 @@
 // A bare engine with the anim system, reading controllers from tests/engine/anim/fixtures.
 // Frames are 1/64 s so clip times add up exactly.
 class AnimFixture : public EngineFixture {
-protected:
+  protected:
     static constexpr double kStep = 1.0 / 64.0;
 
     void SetUp() override {

@@ -52,7 +52,8 @@ TEST_F(AnimLoadTest, BrokenControllersNameTheFileAndTheEntry) {
         {R"({"entry": "A", "states": {"A": {"length": 1}}, "transitions": [{"from": "A", "to": "A", "exitTime": -1}]})",
          "\"exitTime\" must be a normalised time of 0 or more"},
         {R"({"entry": "A", "states": {"A": {"length": 1}, "B": {"length": 1}}, "transitions": [{"from": "A", "to": "B", "exitTime": 1, "canTransitionToSelf": true}]})",
-         "\"canTransitionToSelf\" applies to \"Any State\" transitions and those from a state into itself only"},
+         "\"canTransitionToSelf\" applies to \"Any State\" transitions and those from a state into itself "
+         "only"},
         {R"({"entry": "A", "states": {"A": {"length": 1}}, "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "go", "op": "if"}]}]})",
          "c.json: transition 1 (\"A\" -> \"A\"): condition 1: no parameter \"go\""},
         {R"({"entry": "A", "parameters": {"b": "bool"}, "states": {"A": {"length": 1}},

@@ -10,7 +10,7 @@ namespace {
 // Presses the attack trigger in update and notes the state it sees in the late step.
 class AttackPresser : public Behaviour {
     ENGINE_BEHAVIOUR(AttackPresser, Behaviour)
-public:
+  public:
     Handle<Animator> anim;
     bool press = false;
     std::string seenLate;

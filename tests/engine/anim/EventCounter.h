@@ -7,7 +7,7 @@
 // Receives animation events and writes each call as "method" or "method(arg)" to `calls`.
 class EventCounter : public engine::Behaviour {
     ENGINE_BEHAVIOUR(EventCounter, engine::Behaviour)
-public:
+  public:
     std::vector<std::string> calls;
     int count(const std::string& call) const;
 

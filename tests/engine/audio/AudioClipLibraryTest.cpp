@@ -41,7 +41,7 @@ void writeWav(const std::string& path, int rate, int channels, const std::vector
 }
 
 class ClipLibraryTest : public ::testing::Test {
-protected:
+  protected:
     std::string loadError(const std::string& clipsJson) {
         dir.write("audio/clips.json", clipsJson);
         AudioClipLibrary lib(dir.file("audio"));

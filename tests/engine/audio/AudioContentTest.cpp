@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class AudioContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir.write("build.json", R"({"scenes": ["Sounds"]})");
         dir.write("layers.json", R"({"Default": 0})");
@@ -68,13 +68,14 @@ TEST_F(AudioContentTest, ABrokenClipFileStopsTheGame) {
     app::GameHost host(options());
     std::string error;
     EXPECT_FALSE(host.start(error));
-    EXPECT_NE(error.find(dir.file("audio/clips.json") + ": clip \"hit impact\": \"length\""), std::string::npos)
+    EXPECT_NE(error.find(dir.file("audio/clips.json") + ": clip \"hit impact\": \"length\""),
+              std::string::npos)
         << error;
 }
 
 // SDL reads the driver name when the audio subsystem starts, so the environment picks the device.
 class AudioDriver {
-public:
+  public:
     explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
     ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
 };

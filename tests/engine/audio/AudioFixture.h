@@ -19,7 +19,7 @@ inline const char* kFixtureClips = R"({
 
 // An engine with a silent audio system reading clips from a temporary folder.
 class AudioFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir.write("audio/clips.json", kFixtureClips);

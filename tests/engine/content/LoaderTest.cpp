@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 class Gadget : public Behaviour {
     ENGINE_BEHAVIOUR(Gadget, Behaviour)
-public:
+  public:
     float speed = 1;
     int count = 0;
     bool on = false;
@@ -42,7 +42,7 @@ public:
 
 class Needy : public Behaviour {
     ENGINE_BEHAVIOUR(Needy, Behaviour)
-public:
+  public:
     Handle<Object> needed;
     Handle<Object> seenInAwake;
     void awake() override { seenInAwake = needed; }
@@ -53,7 +53,7 @@ ENGINE_REGISTER(Gadget)
 ENGINE_REGISTER(Needy)
 
 class LoaderTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir.write("build.json", R"({"scenes": ["Test"]})");
@@ -81,7 +81,9 @@ TEST_F(LoaderTest, FieldsReferencesAndTemplatesLoad) {
           "mask": ["Ground", "Enemy"], "target": "B/C", "peer": "B", "points": ["B", "B/C"], "spawn": "crate"}]},
         {"name": "B", "components": [{"type": "Gadget"}], "children": [{"name": "C"}]},
         {"name": "Box", "template": "crate", "position": [5, 0], "set": {":Gadget": {"count": 9}, "Lid": {"active": false}}}
-    ]})", err)) << err;
+    ]})",
+                     err))
+        << err;
     auto a = world().findPath("A")->getComponent<Gadget>();
     EXPECT_FLOAT_EQ(a->speed, 2.5f);
     EXPECT_EQ(a->count, 4);
@@ -108,7 +110,10 @@ TEST_F(LoaderTest, FieldsReferencesAndTemplatesLoad) {
 
 TEST_F(LoaderTest, ReferencesAreResolvedBeforeCreation) {
     std::string err;
-    ASSERT_TRUE(load(R"({"objects": [{"name": "N", "components": [{"type": "Needy", "needed": "Later"}]}, {"name": "Later"}]})", err)) << err;
+    ASSERT_TRUE(load(
+        R"({"objects": [{"name": "N", "components": [{"type": "Needy", "needed": "Later"}]}, {"name": "Later"}]})",
+        err))
+        << err;
     EXPECT_EQ(world().findPath("N")->getComponent<Needy>()->seenInAwake.get(), world().findPath("Later"));
 }
 
@@ -120,21 +125,32 @@ TEST_F(LoaderTest, BrokenFilesNameFileObjectAndField) {
     const Case cases[] = {
         {"{not json", "Test.json: not valid JSON"},
         {R"({"things": []})", "expected {\"objects\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "object \"A\": unknown class \"Nope\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "sped": 1}]}]})", "object \"A\": Gadget: unknown field \"sped\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speed": "fast"}]}]})", "Gadget: field \"speed\": expected a number"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "count": 1.5}]}]})", "field \"count\": expected an integer"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "mask": ["Sky"]}]}]})", "field \"mask\": unknown layer \"Sky\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Nowhere"}]}]})", "field \"target\": no object \"Nowhere\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "peer": "B"}]}, {"name": "B"}]})", "object \"B\" has no Gadget"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})", "object \"A\": Needy: field \"needed\" is required"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "spawn": "barrel"}]}]})", "no template \"barrel\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speedTwice": 3}]}]})", "field \"speedTwice\": is read-only"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "object \"A\": unknown class \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "sped": 1}]}]})",
+         "object \"A\": Gadget: unknown field \"sped\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speed": "fast"}]}]})",
+         "Gadget: field \"speed\": expected a number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "count": 1.5}]}]})",
+         "field \"count\": expected an integer"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "mask": ["Sky"]}]}]})",
+         "field \"mask\": unknown layer \"Sky\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Nowhere"}]}]})",
+         "field \"target\": no object \"Nowhere\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "peer": "B"}]}, {"name": "B"}]})",
+         "object \"B\" has no Gadget"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})",
+         "object \"A\": Needy: field \"needed\" is required"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "spawn": "barrel"}]}]})",
+         "no template \"barrel\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speedTwice": 3}]}]})",
+         "field \"speedTwice\": is read-only"},
         {R"({"objects": [{"name": "A", "colour": "red"}]})", "object \"A\": unknown key \"colour\""},
         {R"({"objects": [{"name": "A", "template": "../../etc/passwd"}]})", "is not a content name"},
         {R"({"objects": [{"name": "A", "layer": "Sky"}]})", "unknown layer \"Sky\""},
         {R"({"objects": [{"name": "A", "position": [1]}]})", "field \"position\": expected a vector"},
-        {R"({"objects": [{"template": "crate", "set": {"Lid:Gadget": {"count": 1}}}]})", "object \"Crate/Lid\" has no Gadget"},
+        {R"({"objects": [{"template": "crate", "set": {"Lid:Gadget": {"count": 1}}}]})",
+         "object \"Crate/Lid\" has no Gadget"},
     };
     for (const auto& c : cases) {
         std::string err;
@@ -147,7 +163,10 @@ TEST_F(LoaderTest, BrokenFilesNameFileObjectAndField) {
 TEST_F(LoaderTest, BoxesLayOutCopiesAtTheirCentresAndSizes) {
     dir.write("templates/block.json", R"({"name": "Block", "layer": "Ground"})");
     std::string err;
-    ASSERT_TRUE(load(R"({"objects": [{"name": "Ground", "template": "block", "boxes": [[0, 0, 10, -1], [12, 2, 14, 2.5]]}]})", err)) << err;
+    ASSERT_TRUE(load(
+        R"({"objects": [{"name": "Ground", "template": "block", "boxes": [[0, 0, 10, -1], [12, 2, 14, 2.5]]}]})",
+        err))
+        << err;
     Object* a = world().findPath("Ground");
     Object* b = world().findPath("Ground#2");
     ASSERT_TRUE(a && b);
@@ -160,11 +179,14 @@ TEST_F(LoaderTest, BoxesLayOutCopiesAtTheirCentresAndSizes) {
 }
 
 TEST_F(LoaderTest, OverridingAReferenceListReplacesItsPendingReferences) {
-    dir.write("templates/rack.json", R"({"name": "Rack", "components": [{"type": "Gadget", "points": ["./A", "./B"]}],
+    dir.write("templates/rack.json",
+              R"({"name": "Rack", "components": [{"type": "Gadget", "points": ["./A", "./B"]}],
         "children": [{"name": "A"}, {"name": "B"}]})");
     std::string err;
     ASSERT_TRUE(load(R"({"objects": [{"name": "X"}, {"name": "Y"}, {"name": "Z"},
-        {"template": "rack", "set": {":Gadget": {"points": ["X", "Y", "Z"]}}}]})", err)) << err;
+        {"template": "rack", "set": {":Gadget": {"points": ["X", "Y", "Z"]}}}]})",
+                     err))
+        << err;
     const auto& pts = world().findPath("Rack")->getComponent<Gadget>()->points;
     ASSERT_EQ(pts.size(), 3u);
     EXPECT_EQ(pts[0].get(), world().findPath("X"));
@@ -172,7 +194,8 @@ TEST_F(LoaderTest, OverridingAReferenceListReplacesItsPendingReferences) {
 }
 
 TEST_F(LoaderTest, TemplateRefusesSceneAbsolutePaths) {
-    dir.write("templates/bad.json", R"({"name": "Bad", "components": [{"type": "Gadget", "target": "Hero"}]})");
+    dir.write("templates/bad.json",
+              R"({"name": "Bad", "components": [{"type": "Gadget", "target": "Hero"}]})");
     std::string err;
     EXPECT_FALSE(load(R"({"objects": [{"name": "Hero"}, {"template": "bad"}]})", err));
     EXPECT_NE(err.find("templates refer to their own objects"), std::string::npos) << err;
@@ -180,7 +203,9 @@ TEST_F(LoaderTest, TemplateRefusesSceneAbsolutePaths) {
 }
 
 namespace {
-Routine finishNextFrame() { co_await nextFrame(); }
+Routine finishNextFrame() {
+    co_await nextFrame();
+}
 Routine spawnNextFrame(World& w, Prefab p, Handle<Object>& out) {
     co_await nextFrame();
     out = w.instantiate(p, {0, 0});
@@ -195,7 +220,8 @@ Routine countFrames(int& n) {
 
 // A template that fails to build mid-frame must not disturb the sequences and behaviours running around it.
 TEST_F(LoaderTest, ATemplateThatFailsToBuildInsideASequenceLeavesTheOthersRunning) {
-    dir.write("templates/broken.json", R"({"name": "Broken", "components": [{"type": "Gadget", "sped": 1}]})");
+    dir.write("templates/broken.json",
+              R"({"name": "Broken", "components": [{"type": "Gadget", "sped": 1}]})");
     std::string err;
     Prefab broken = lib->prefab("broken", err);
     ASSERT_FALSE(broken.empty()) << err;

@@ -10,19 +10,21 @@ namespace {
 // Published the way game managers publish themselves.
 class Published : public Behaviour {
     ENGINE_BEHAVIOUR(Published, Behaviour)
-public:
+  public:
     static inline Handle<Published> instance;
     int value = 0;
     Handle<Object> other;
     void awake() override { instance = self<Published>(); }
     void bump() { ++value; }
-    static void reflect(Reflector<Published>& r) { r.field("value", &Published::value).field("other", &Published::other); }
+    static void reflect(Reflector<Published>& r) {
+        r.field("value", &Published::value).field("other", &Published::other);
+    }
 };
 } // namespace
 ENGINE_REGISTER(Published)
 
 class HandleTest : public EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         Published::instance.reset();
         EngineFixture::TearDown();

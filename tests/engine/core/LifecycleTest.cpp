@@ -8,7 +8,7 @@ using namespace engine;
 using Journal = std::vector<std::string>;
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Probe::journal().clear();
@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, DelayedDestroyKeepsTheFirstRequest) {
     EXPECT_FALSE(b.alive());
     frames(28); // 29/60 s
     EXPECT_TRUE(a.alive());
-    frames(1);  // 0.5 s
+    frames(1); // 0.5 s
     EXPECT_FALSE(a.alive());
 }
 

@@ -32,7 +32,7 @@ Routine frameByFrame(int& n) {
 } // namespace
 
 class RoutineTest : public EngineFixture {
-protected:
+  protected:
     Handle<Probe> host(bool active = true) {
         auto o = world().createObject("host");
         auto p = o->addComponent<Probe>();
@@ -62,13 +62,15 @@ TEST_F(RoutineTest, ScaledAndRealtimeWaitsUnderTimeScale) {
         bool real;
         double expect; // real seconds
     };
-    for (const Case c : {Case{1, false, 1.0}, Case{0.25f, false, 4.0}, Case{0.25f, true, 1.0}, Case{0, true, 1.0}}) {
+    for (const Case c :
+         {Case{1, false, 1.0}, Case{0.25f, false, 4.0}, Case{0.25f, true, 1.0}, Case{0, true, 1.0}}) {
         SetUp();
         auto p = host();
         Time::setTimeScale(c.scale);
         Trace t;
         p->startRoutine(c.real ? realtime(t, 1) : scaled(t, 1));
-        EXPECT_NEAR(realSecondsUntilDone(t), c.expect, 1e-6) << "scale " << c.scale << (c.real ? " realtime" : " scaled");
+        EXPECT_NEAR(realSecondsUntilDone(t), c.expect, 1e-6)
+            << "scale " << c.scale << (c.real ? " realtime" : " scaled");
         TearDown();
     }
 }
@@ -90,8 +92,10 @@ TEST_F(RoutineTest, EndsWithItsOwnersDestructionOrDeactivation) {
         p->startRoutine(frameByFrame(n));
         frames(3);
         EXPECT_EQ(n, 4);
-        if (destroy) world().destroy(p->gameObject());
-        else p->gameObject().setActive(false);
+        if (destroy)
+            world().destroy(p->gameObject());
+        else
+            p->gameObject().setActive(false);
         frames(3);
         EXPECT_LE(n, 5) << (destroy ? "destroyed" : "deactivated");
         const int seen = n;
@@ -131,7 +135,7 @@ namespace {
 // A routine that deactivates its own object mid-step must finish that step safely.
 class SelfStopper : public Behaviour {
     ENGINE_BEHAVIOUR(SelfStopper, Behaviour)
-public:
+  public:
     int steps = 0;
     Routine run() {
         ++steps;

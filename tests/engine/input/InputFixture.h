@@ -20,7 +20,7 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 
 // An engine with the headless input system over a content folder of the test's own.
 class InputFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir.write("build.json", R"({"scenes": []})");

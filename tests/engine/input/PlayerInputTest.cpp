@@ -11,7 +11,7 @@ namespace {
 
 class ActionProbe : public Behaviour {
     ENGINE_BEHAVIOUR(ActionProbe, Behaviour)
-public:
+  public:
     std::vector<std::string> seen;
     void onAction(ActionContext c) {
         static const char* phases[] = {"Waiting", "Started", "Performed", "Canceled"};
@@ -39,7 +39,7 @@ const std::string kEvents = R"("actions": "TestActions", "events": [
     {"action": "Slash Attack", "target": "Hero", "method": "onAction"}])";
 
 class PlayerInputTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         dir.write("input/TestActions.json", kActions);

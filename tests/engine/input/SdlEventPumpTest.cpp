@@ -10,7 +10,7 @@ using namespace engine;
 
 // The windowed game's event path, fed with events pushed onto SDL's queue (no window or device needed).
 class SdlEventPumpTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         input = engine_->addSystem(std::make_unique<InputSystem>(true, ""));

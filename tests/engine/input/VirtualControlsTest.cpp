@@ -15,7 +15,7 @@ std::ostream& operator<<(std::ostream& o, const Edges& e) {
 }
 
 class VirtualControlsTest : public InputFixture {
-protected:
+  protected:
     // The state of a virtual button after each of `n` frames.
     std::vector<Edges> record(const std::string& button, int n) {
         std::vector<Edges> out;

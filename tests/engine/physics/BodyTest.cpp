@@ -15,7 +15,7 @@ TEST_F(BodyTest, GravityScalesTheFall) {
         steps(25);
         EXPECT_NEAR(body(o).velocity().y, -9.81f * scale * 0.5f, 1e-3);
         EXPECT_NEAR(body(o).velocity().x, 0, 1e-6);
-        EXPECT_EQ(o->position().y < 0, scale > 0);
+        EXPECT_EQ(o->position().y<0, scale> 0);
     }
 }
 
@@ -78,8 +78,10 @@ TEST_F(BodyTest, FrozenRotationSurvivesATippingFall) {
         auto o = make("Crate", at({0.3f, 1.2f}).body(BodyType::Dynamic).quiet()); // overhangs the edge
         if (frozen) body(o).setConstraints(false, false, true);
         steps(50);
-        if (frozen) EXPECT_NEAR(o->rotation(), 0, 1e-4);
-        else EXPECT_GT(std::fabs(o->rotation()), 5);
+        if (frozen)
+            EXPECT_NEAR(o->rotation(), 0, 1e-4);
+        else
+            EXPECT_GT(std::fabs(o->rotation()), 5);
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(ContactTest, ReenablingAColliderEntersAgain) {
     col(ball).setEnabled(true);
     steps(1);
     EXPECT_EQ(ContactLog::of("Zone"), (Calls{"triggerEnter Ball", "triggerStay Ball", "triggerExit Ball",
-                                            "triggerEnter Ball", "triggerExit Ball", "triggerEnter Ball"}));
+                                             "triggerEnter Ball", "triggerExit Ball", "triggerEnter Ball"}));
 }
 
 // The exit sign of a level: solid until the way opens, then a trigger the hero walks into.
@@ -97,7 +97,7 @@ namespace {
 // and the toucher is switched off, all while the step's calls are being made.
 class Meddler : public Behaviour {
     ENGINE_BEHAVIOUR(Meddler, Behaviour)
-public:
+  public:
     void onCollisionEnter2D(Collision2D& c) override {
         gameObject().getComponent<Collider2D>()->setTrigger(true);
         auto spawned = gameObject().world().createObject("Spawned");
@@ -143,8 +143,10 @@ TEST_F(ContactTest, NonDynamicTriggersMeetStaticGround) {
         auto a = make("Arrow", arrow);
         std::string tagSeen;
         for (int i = 0; i < 50 && ContactLog::of("Arrow").empty(); ++i) {
-            if (c.body) body(a).setVelocity({0, -5});
-            else a->setPosition(a->position() + Vec2{0, -0.1f});
+            if (c.body)
+                body(a).setVelocity({0, -5});
+            else
+                a->setPosition(a->position() + Vec2{0, -0.1f});
             steps(1);
         }
         EXPECT_EQ(ContactLog::of("Arrow"), (Calls{"triggerEnter Ground"}));

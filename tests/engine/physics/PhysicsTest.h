@@ -18,7 +18,7 @@
 // Writes every contact call it gets as "<object> <call> <other object>" into one journal.
 class ContactLog : public engine::Behaviour {
     ENGINE_BEHAVIOUR(ContactLog, engine::Behaviour)
-public:
+  public:
     static std::vector<std::string>& journal();
     // The calls one object got, with runs of the same stay call written once.
     static std::vector<std::string> of(const std::string& object);
@@ -35,13 +35,13 @@ public:
     void onCollisionStay2D(engine::Collision2D& c) override { note("collisionStay", c.collider()); }
     void onCollisionExit2D(engine::Collision2D& c) override;
 
-private:
+  private:
     void note(const char* call, engine::Collider2D& other);
 };
 
 // Tiny worlds of boxes and circles, stepped one physics step per frame.
 class PhysicsTest : public EngineFixture {
-protected:
+  protected:
     static constexpr int kGround = 8, kPlayer = 9, kEnemy = 10;
 
     void SetUp() override {
@@ -63,16 +63,32 @@ protected:
         bool isTrigger = false, isCircle = false, logs = true;
         int layerIndex = 0;
         float gravity = 1;
-        Spec& size(engine::Vec2 s) { extent = s; return *this; }
-        Spec& circle(float diameter) { isCircle = true; extent = {diameter, diameter}; return *this; }
+        Spec& size(engine::Vec2 s) {
+            extent = s;
+            return *this;
+        }
+        Spec& circle(float diameter) {
+            isCircle = true;
+            extent = {diameter, diameter};
+            return *this;
+        }
         Spec& body(engine::BodyType t, float gravityScale = 1) {
             bodyType = t;
             gravity = gravityScale;
             return *this;
         }
-        Spec& trigger() { isTrigger = true; return *this; }
-        Spec& layer(int l) { layerIndex = l; return *this; }
-        Spec& quiet() { logs = false; return *this; }
+        Spec& trigger() {
+            isTrigger = true;
+            return *this;
+        }
+        Spec& layer(int l) {
+            layerIndex = l;
+            return *this;
+        }
+        Spec& quiet() {
+            logs = false;
+            return *this;
+        }
     };
     static Spec at(engine::Vec2 p) {
         Spec s;

@@ -9,13 +9,14 @@ using namespace engine;
 namespace {
 std::vector<std::string> names(const std::vector<Handle<Collider2D>>& found) {
     std::vector<std::string> out;
-    for (const auto& c : found) out.push_back(c->gameObject().name);
+    for (const auto& c : found)
+        out.push_back(c->gameObject().name);
     return out;
 }
 } // namespace
 
 class QueryTest : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         // Made out of spatial order, so creation order is what sorts the results.
@@ -74,9 +75,9 @@ TEST_F(QueryTest, CapsulesAndConcaveOutlinesHaveTheirTrueShape) {
         Vec2 at;
         bool hit;
     } cases[] = {
-        {{10.5f, 1.5f}, true},  {{11.5f, 1.5f}, false}, {{11.5f, 0.5f}, true}, // the notch of the L is empty
-        {{20, 1.4f}, true},     {{20.45f, 1.4f}, false}, {{20.45f, 0}, true},  // round ends, straight sides
-        {{31.4f, 0}, true},     {{31.4f, 0.45f}, false},
+        {{10.5f, 1.5f}, true}, {{11.5f, 1.5f}, false},  {{11.5f, 0.5f}, true}, // the notch of the L is empty
+        {{20, 1.4f}, true},    {{20.45f, 1.4f}, false}, {{20.45f, 0}, true},   // round ends, straight sides
+        {{31.4f, 0}, true},    {{31.4f, 0.45f}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.at.x << ", " << c.at.y << ")");

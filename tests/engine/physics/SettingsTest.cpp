@@ -13,7 +13,7 @@ using namespace engine;
 
 // Physics set up from a content folder: physics.json, and scenes naming the components and their fields.
 class PhysicsContentTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir.write("build.json", R"({"scenes": ["Test"]})");
@@ -47,7 +47,9 @@ TEST_F(PhysicsContentTest, GravityAndIgnoredLayerPairsComeFromTheFile) {
         {"name": "Crate", "layer": "Enemy", "position": [3, 2], "components": [
             {"type": "RigidBody2D", "bodyType": "Dynamic", "gravityScale": 0.5, "mass": 3},
             {"type": "PolygonCollider2D", "points": [[-0.5, -0.5], [0.5, -0.5], [0, 0.5]], "friction": 1}]}
-    ]})", err)) << err;
+    ]})",
+                     err))
+        << err;
     frames(2, 0.02);
     EXPECT_NEAR(world().find("Crate")->getComponent<RigidBody2D>()->velocity().y, -20 * 0.5f * 0.04f, 1e-4);
     frames(60, 0.02);
@@ -92,7 +94,8 @@ TEST_F(PhysicsContentTest, BadColliderValuesAreContentFaults) {
     install(nullptr);
     std::string err;
     EXPECT_FALSE(load(R"({"objects": [{"name": "A", "components": [
-        {"type": "RigidBody2D", "bodyType": "Floating"}]}]})", err));
+        {"type": "RigidBody2D", "bodyType": "Floating"}]}]})",
+                      err));
     EXPECT_NE(err.find("expected one of Dynamic, Kinematic, Static"), std::string::npos) << err;
     struct Case {
         const char* component;

@@ -10,7 +10,7 @@ using namespace engine;
 // Moves its object one unit right in every late update, as a game's camera code would.
 class LateMover : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LateMover, engine::Behaviour)
-public:
+  public:
     void lateUpdate() override { gameObject().setPosition(gameObject().position() + Vec2(1, 0)); }
 };
 ENGINE_REGISTER(LateMover)
@@ -18,7 +18,7 @@ ENGINE_REGISTER(LateMover)
 namespace {
 
 class CameraRigTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         camera_ = world().createObject("Main Camera");

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class ParticleSystemTest : public RenderFixture {
-protected:
+  protected:
     // A burst of `count` that does not repeat: nothing else is emitted.
     Handle<ParticleSystem> burst(int count, Vec2 at = {0, 0}) {
         auto o = world().createObject("Burst");
@@ -32,7 +32,7 @@ TEST_F(ParticleSystemTest, BurstEmitsItsCountOnceAndTheParticlesDieAtTheEndOfThe
     EXPECT_TRUE(ps->isPlaying());
     frames(28); // 0.467 s old: still alive
     EXPECT_EQ(ps->particleCount(), 12);
-    frames(3);  // 0.517 s old
+    frames(3); // 0.517 s old
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_FALSE(ps->isPlaying());
 }
@@ -105,7 +105,8 @@ TEST_F(ParticleSystemTest, EffectsAreTheSameEveryRunAndLeaveTheGameRandomNumbers
         ps->radius = 0.5f;
         frames(3);
         std::vector<Vec2> out;
-        for (const auto& p : ps->particles()) out.push_back(p.position);
+        for (const auto& p : ps->particles())
+            out.push_back(p.position);
         out.push_back({Random::range(0.0f, 1.0f), 0});
         return out;
     };

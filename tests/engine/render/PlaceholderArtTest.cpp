@@ -7,11 +7,12 @@ using namespace engine;
 
 TEST(PlaceholderArt, ShapeComesFromAKeywordInTheName) {
     const std::pair<const char*, PlaceholderShape> cases[] = {
-        {"Soul Orb", PlaceholderShape::Circle},       {"healthorb_small", PlaceholderShape::Circle},
-        {"Orc Spikes", PlaceholderShape::Triangle},   {"Ground Tile 3", PlaceholderShape::Rect},
+        {"Soul Orb", PlaceholderShape::Circle},          {"healthorb_small", PlaceholderShape::Circle},
+        {"Orc Spikes", PlaceholderShape::Triangle},      {"Ground Tile 3", PlaceholderShape::Rect},
         {"Brannok_Idle", PlaceholderShape::RoundedRect},
     };
-    for (const auto& [name, shape] : cases) EXPECT_EQ(PlaceholderArt::shape(name), shape) << name;
+    for (const auto& [name, shape] : cases)
+        EXPECT_EQ(PlaceholderArt::shape(name), shape) << name;
 }
 
 TEST(PlaceholderArt, ColourIsStableAndTellsNamesApart) {
@@ -31,6 +32,7 @@ TEST(PlaceholderArt, LabelIsShortAndNeverSplitsALetter) {
 }
 
 TEST(SpriteTextures, NamesThatCouldLeaveTheSpritesFolderAreNotLookedUp) {
-    for (const char* bad : {"../secret", "a/b", "/etc/passwd", ".hidden", "a\\b", ""}) EXPECT_FALSE(SpriteTextures::safeName(bad)) << bad;
+    for (const char* bad : {"../secret", "a/b", "/etc/passwd", ".hidden", "a\\b", ""})
+        EXPECT_FALSE(SpriteTextures::safeName(bad)) << bad;
     EXPECT_TRUE(SpriteTextures::safeName("Soul Orb"));
 }

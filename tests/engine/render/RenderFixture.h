@@ -11,7 +11,7 @@
 
 // A bare engine with the renderer (no window) and the anim system that lists the sprites.
 class RenderFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine_->addSystem(std::make_unique<engine::AnimSystem>());
@@ -22,7 +22,7 @@ protected:
 
 // Records what is drawn, in order, instead of drawing it.
 class RecordingPainter : public engine::Painter {
-public:
+  public:
     struct Call {
         std::string what; // "rect", "circle", "polygon", "text:<text>", "sprite:<name>"
         engine::RectF rect;
@@ -37,11 +37,15 @@ public:
     void fillCircle(engine::Vec2 centre, float radius, engine::Color c) override {
         calls.push_back({"circle", {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, c});
     }
-    void fillPolygon(const std::vector<engine::Vec2>&, engine::Color c) override { calls.push_back({"polygon", {}, c}); }
-    void drawText(std::string_view text, engine::RectF box, float, engine::Color c, engine::TextAlign) override {
+    void fillPolygon(const std::vector<engine::Vec2>&, engine::Color c) override {
+        calls.push_back({"polygon", {}, c});
+    }
+    void drawText(std::string_view text, engine::RectF box, float, engine::Color c,
+                  engine::TextAlign) override {
         calls.push_back({"text:" + std::string(text), box, c});
     }
-    void drawSprite(const std::string& sprite, engine::RectF r, engine::Color tint, bool flipX, bool, float rotation) override {
+    void drawSprite(const std::string& sprite, engine::RectF r, engine::Color tint, bool flipX, bool,
+                    float rotation) override {
         calls.push_back({"sprite:" + sprite, r, tint, flipX, rotation});
     }
     std::vector<std::string> kinds(const std::string& prefix) const {

@@ -34,7 +34,7 @@ void writeSolidPng(const std::string& path, SDL_Color c) {
 }
 
 class Picture {
-public:
+  public:
     explicit Picture(const std::string& path) {
         if (SDL_Surface* raw = IMG_Load(path.c_str())) {
             s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -59,10 +59,11 @@ public:
         return n;
     }
     static bool near(SDL_Color a, SDL_Color b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
     }
 
-private:
+  private:
     SDL_Surface* s_ = nullptr;
 };
 
@@ -73,13 +74,16 @@ SDL_Color toSdl(Color c) {
 
 ::testing::AssertionResult isColour(SDL_Color got, SDL_Color want, int tolerance = 6) {
     if (Picture::near(got, want, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "), want ("
-                                         << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "), want (" << int(want.r)
+           << "," << int(want.g) << "," << int(want.b) << ")";
 }
 
 class TextOverlay : public Overlay {
-public:
-    void drawOverlay(Painter& p) override { p.drawText("Brannok", {40, 560, 500, 120}, 48, {1, 1, 1, 1}, TextAlign::Left); }
+  public:
+    void drawOverlay(Painter& p) override {
+        p.drawText("Brannok", {40, 560, 500, 120}, 48, {1, 1, 1, 1}, TextAlign::Left);
+    }
 };
 
 // The fixture (camera of half height 3.6 on 1280 x 720: 100 pixels a unit) after two frames.
@@ -157,8 +161,10 @@ TEST(Screenshot, TheRunnerWritesOneWithNoDisplayAtAll) {
     const std::string content = copyContent(dir);
     writeSolidPng(content + "/sprites/Override.png", kMagenta);
     const std::string png = dir.file("last.png");
-    auto r = runProgram(BRANNOK_SIM_PATH, {"--content", content, "--data-dir", data.path(), "--frames", "3", "--screenshot", png},
-                        {}, {"DISPLAY", "WAYLAND_DISPLAY"});
+    auto r =
+        runProgram(BRANNOK_SIM_PATH,
+                   {"--content", content, "--data-dir", data.path(), "--frames", "3", "--screenshot", png},
+                   {}, {"DISPLAY", "WAYLAND_DISPLAY"});
     ASSERT_EQ(r.status, 0) << r.err;
     Picture pic(png);
     ASSERT_TRUE(pic.loaded());
@@ -182,7 +188,9 @@ TEST(Screenshot, RenderSettingsSetItsSizeAndBadOnesStopTheRunner) {
         TempDir dir, data;
         const std::string content = copyContent(dir);
         dir.write("content/render.json", c.json);
-        auto r = runProgram(BRANNOK_SIM_PATH, {"--content", content, "--data-dir", data.path(), "--frames", "1", "--screenshot", dir.file("s.png")},
+        auto r = runProgram(BRANNOK_SIM_PATH,
+                            {"--content", content, "--data-dir", data.path(), "--frames", "1", "--screenshot",
+                             dir.file("s.png")},
                             {}, {"DISPLAY", "WAYLAND_DISPLAY"});
         EXPECT_EQ(r.status, c.status) << c.json << "\n" << r.err;
         EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err;

@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 class SpriteDrawTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         engine_->system<AnimSystem>()->setSortingLayers({"Background", "Default", "Foreground"});
@@ -40,7 +40,8 @@ TEST_F(SpriteDrawTest, SortedBySortingLayerThenOrderThenCreation) {
     sprite("")->sortingOrder = 1; // no sprite name: nothing drawn
     sprite("inactive")->gameObject().setActive(false);
     EXPECT_EQ(draw().kinds("sprite:"),
-              (std::vector<std::string>{"sprite:back", "sprite:minus one", "sprite:five a", "sprite:five b", "sprite:front"}));
+              (std::vector<std::string>{"sprite:back", "sprite:minus one", "sprite:five a", "sprite:five b",
+                                        "sprite:front"}));
 }
 
 TEST_F(SpriteDrawTest, DrawnWithTheObjectsWorldTransformTimesTheSpriteSize) {

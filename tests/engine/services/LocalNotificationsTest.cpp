@@ -10,7 +10,7 @@ using namespace engine;
 using namespace std::chrono_literals;
 
 class LocalNotificationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::clear(); }
     std::unique_ptr<Store> openStore() {
         std::string report;

@@ -16,7 +16,7 @@ namespace {
 // Listens the way the game's reward behaviours do: subscribed while enabled.
 class VideoListener : public Behaviour {
     ENGINE_BEHAVIOUR(VideoListener, Behaviour)
-public:
+  public:
     std::vector<std::string> heard;
     void onEnable() override {
         auto* video = Engine::current()->service<RewardedVideo>();
@@ -35,7 +35,7 @@ public:
         heard.push_back("skipped " + network + " " + placement);
     }
 
-private:
+  private:
     SubscriptionId completed_ = 0, skipped_ = 0;
 };
 ENGINE_REGISTER(VideoListener)
@@ -45,7 +45,7 @@ using Heard = std::vector<std::string>;
 } // namespace
 
 class RewardedVideoTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine_->provide(std::shared_ptr<Store>(Store::openInMemory()));

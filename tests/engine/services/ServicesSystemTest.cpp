@@ -18,7 +18,7 @@ using Texts = std::vector<std::string>;
 namespace {
 // Keeps the texts drawn, in order.
 class TextRecorder : public Painter {
-public:
+  public:
     Texts texts;
     int width() const override { return 1920; }
     int height() const override { return 1080; }
@@ -34,7 +34,7 @@ public:
 } // namespace
 
 class ServicesSystemTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine_->provide(store_);

@@ -13,7 +13,7 @@
 using namespace engine;
 
 class TimerButtonTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine_->provide(store_);

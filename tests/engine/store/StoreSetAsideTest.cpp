@@ -27,7 +27,9 @@ struct ForeignCase {
     std::string reason; // as it appears in the report
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ForeignCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoreSetAside : public ::testing::TestWithParam<ForeignCase> {};
 

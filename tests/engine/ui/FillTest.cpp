@@ -30,7 +30,7 @@ const RectF kRect{10, 20, 200, 100};
 // A stand-in for the health bar: a slider whose fill takes its colour from a gradient.
 class TestBar : public Behaviour {
     ENGINE_BEHAVIOUR(TestBar, Behaviour)
-public:
+  public:
     Handle<Slider> slider;
     Gradient gradient;
     Handle<Image> fill;
@@ -110,7 +110,7 @@ TEST(GradientTest, BlendsBetweenKeysAndHoldsBeyondThem) {
 }
 
 class SliderGradientTest : public UiFixture {
-protected:
+  protected:
     std::string scene(const std::string& gradient) {
         return R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Health Bar", "components": [{"type": "UiRect", "sizeDelta": [400, 40]},

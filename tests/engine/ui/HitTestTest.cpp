@@ -28,7 +28,7 @@ std::string sceneWith(const std::string& canvasChildren, const std::string& more
 }
 
 class HitTestTest : public UiFixture {
-protected:
+  protected:
     // A scripted click in the next frame.
     void click(const std::string& path) {
         script("0 click \"" + path + "\"\n");

@@ -13,7 +13,7 @@ namespace {
 
 // Keeps what the UI draws, in the painter's own pixels (y down).
 class RecordingPainter : public Painter {
-public:
+  public:
     struct Op {
         std::string what;
         RectF rect;
@@ -38,7 +38,7 @@ public:
     }
     std::vector<Op> ops;
 
-private:
+  private:
     int w_, h_;
 };
 

@@ -23,7 +23,7 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 // Records what buttons call on it.
 class ClickProbe : public engine::Behaviour {
     ENGINE_BEHAVIOUR(ClickProbe, engine::Behaviour)
-public:
+  public:
     std::vector<std::string> calls;
     void bump() { calls.push_back("bump"); }
     void count(int n) { calls.push_back("count " + std::to_string(n)); }
@@ -37,7 +37,7 @@ public:
 // An engine with the headless input and UI systems over a content folder of the test's own.
 // The screen is the reference 1920 x 1080, so canvas units are pixels.
 class UiFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir.write("build.json", R"({"scenes": []})");

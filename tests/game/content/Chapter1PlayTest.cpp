@@ -34,7 +34,8 @@ std::string readFile(const std::string& path) {
 } // namespace
 
 TEST(Chapter1PlayTest, ScriptedRunsReachTheExit) {
-    const ScriptedRun runs[] = {{"Chapter 1-2", "chapter_1-2_run.txt", false}, {"Chapter 1-3", "chapter_1-3_run.txt", true}};
+    const ScriptedRun runs[] = {{"Chapter 1-2", "chapter_1-2_run.txt", false},
+                                {"Chapter 1-3", "chapter_1-3_run.txt", true}};
     for (const ScriptedRun& r : runs) {
         SCOPED_TRACE(r.scene);
         game::BanditBossController::instanceBanditBoss.reset();
@@ -54,7 +55,8 @@ TEST(Chapter1PlayTest, ScriptedRunsReachTheExit) {
         const float mobs = game::LevelManager::instance->Mobs;
 
         const std::string unlocked = std::string(r.scene) + std::string(game::SaveKeys::unlocked);
-        for (int i = 0; i < 100 * 60 && !game::Saves::hasKey(unlocked); ++i) host.frame(1.0 / 60);
+        for (int i = 0; i < 100 * 60 && !game::Saves::hasKey(unlocked); ++i)
+            host.frame(1.0 / 60);
         ASSERT_FALSE(host.engine().failed()) << host.engine().failure();
 
         EXPECT_EQ(game::Saves::getInt(unlocked), 1);

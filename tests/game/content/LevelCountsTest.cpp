@@ -17,7 +17,8 @@
 namespace {
 
 // Regular enemies: each death lowers Mobs.
-const std::set<std::string> kMobClasses = {"BanditMeleeController", "BanditAssassinController", "BanditBowmanController"};
+const std::set<std::string> kMobClasses = {"BanditMeleeController", "BanditAssassinController",
+                                           "BanditBowmanController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {"BanditBossController"};
 
@@ -45,12 +46,17 @@ TEST(LevelCountsTest, EveryLevelCountsWhatItHolds) {
         host.world().forEachObject([&](engine::Object& o) {
             for (const auto& c : o.components()) {
                 const std::string type = c->type().name;
-                if (auto* chest = dynamic_cast<game::PickUp*>(c.get()); chest && !chest->isSoulPoint && !chest->isHeal)
+                if (auto* chest = dynamic_cast<game::PickUp*>(c.get());
+                    chest && !chest->isSoulPoint && !chest->isHeal)
                     ++held.chests;
                 if (!dynamic_cast<game::EnemiesBase*>(c.get())) continue;
-                if (kMobClasses.count(type)) ++held.mobs;
-                else if (kObjectiveClasses.count(type)) ++held.enemies;
-                else ADD_FAILURE() << o.path() << ": enemy class " << type << " is in neither table of this test";
+                if (kMobClasses.count(type))
+                    ++held.mobs;
+                else if (kObjectiveClasses.count(type))
+                    ++held.enemies;
+                else
+                    ADD_FAILURE() << o.path() << ": enemy class " << type
+                                  << " is in neither table of this test";
             }
         });
         const auto& manager = game::LevelManager::instance;

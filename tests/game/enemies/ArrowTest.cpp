@@ -7,7 +7,7 @@ struct ArrowCase {
     const char* what;
     float invincible = 0, skill = 0; // the hero's post-hit invincibility and Invincible skill left
     bool dead = false;
-    bool noBowman = false;           // no bowman was ever published
+    bool noBowman = false; // no bowman was ever published
     int wantDamage;
     bool wantBurst;
 };
@@ -15,7 +15,7 @@ struct ArrowCase {
 } // namespace
 
 class ArrowTest : public BanditFixture {
-protected:
+  protected:
     void SetUp() override {
         BanditFixture::SetUp();
         load();
@@ -101,7 +101,9 @@ TEST_F(ArrowTest, TheBowmanShootsAlongItsFacing) {
         if (b.m_FacingRight != right) b.Flip();
         b.ShootArrow();
         engine::Object* arrow = nullptr;
-        world().forEachObject([&](engine::Object& o) { if (o.name == "Bandit Arrow" && o.alive()) arrow = &o; });
+        world().forEachObject([&](engine::Object& o) {
+            if (o.name == "Bandit Arrow" && o.alive()) arrow = &o;
+        });
         ASSERT_NE(arrow, nullptr);
         const float x0 = arrow->position().x;
         auto handle = arrow->handle();

@@ -3,7 +3,7 @@
 #include "BanditFixture.h"
 
 class AssassinTest : public BanditFixture {
-protected:
+  protected:
     void SetUp() override {
         BanditFixture::SetUp();
         load();

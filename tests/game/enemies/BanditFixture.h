@@ -6,8 +6,8 @@
 
 #include "app/common/GameHost.h"
 #include "engine/anim/Animator.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
@@ -27,7 +27,7 @@
 // A fixture scene through the whole game host, one fixed step per frame. Published instances outlive scenes,
 // so every test starts with none of the bandits published.
 class BanditFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 0.02;
 
     void SetUp() override {
@@ -52,7 +52,8 @@ protected:
     // Store keys are written between start and load, as an earlier run would have left them.
     void load(const std::string& scene = "bandits") {
         std::string err;
-        ASSERT_TRUE(host_->loadSceneFile(std::string(BRANNOK_TEST_FIXTURES) + "/" + scene + ".json", err)) << err;
+        ASSERT_TRUE(host_->loadSceneFile(std::string(BRANNOK_TEST_FIXTURES) + "/" + scene + ".json", err))
+            << err;
         frames(2);
     }
     void frames(int n) {
@@ -67,8 +68,7 @@ protected:
         if (!o) throw std::runtime_error("no object " + path);
         return *o;
     }
-    template <class T>
-    T& component(const std::string& path) {
+    template <class T> T& component(const std::string& path) {
         auto h = object(path).getComponent<T>();
         if (!h.alive()) throw std::runtime_error(path + " has no such component");
         return *h;
@@ -89,10 +89,12 @@ protected:
     }
     // How often entry `index` of the game sound list has been played.
     int played(int index) {
-        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))->playCount();
+        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))
+            ->playCount();
     }
     bool playing(int index) {
-        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))->isPlaying();
+        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))
+            ->isPlaying();
     }
     float shakeTimer() { return game::ScreenShakeController::instanceScreenShakeController->shakeTimer; }
 

@@ -6,7 +6,7 @@
 #include "game/core/SaveKeys.h"
 
 class BossTest : public BanditFixture {
-protected:
+  protected:
     void SetUp() override {
         BanditFixture::SetUp();
         load("boss");
@@ -158,7 +158,8 @@ TEST_F(BossTest, ComboBlowsEachHurtAndLeaveTheHeroOpenForASecond) {
 }
 
 TEST_F(BossTest, SwordOfStarsShakesHarderButNeverFreezes) {
-    for (auto key : game::SaveKeys::swordOfStars) game::Saves::setBool(key, true);
+    for (auto key : game::SaveKeys::swordOfStars)
+        game::Saves::setBool(key, true);
     wake();
     auto& b = boss();
     b.TakeDamageSwordofStars(6);

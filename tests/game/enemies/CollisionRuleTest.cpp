@@ -13,8 +13,10 @@ TEST_F(BanditFixture, PublishedBanditsWalkThroughEachOther) {
         // Two patrols over the same stretch, walking toward each other.
         m.gameObject().setPosition({6, 0.76f});
         b.gameObject().setPosition({14, 0.76f});
-        for (auto* p : {&m.leftPoint, &b.leftPoint}) (*p)->setPosition({2, 0});
-        for (auto* p : {&m.rightPoint, &b.rightPoint}) (*p)->setPosition({18, 0});
+        for (auto* p : {&m.leftPoint, &b.leftPoint})
+            (*p)->setPosition({2, 0});
+        for (auto* p : {&m.rightPoint, &b.rightPoint})
+            (*p)->setPosition({18, 0});
         b.movingRight = false;
         b.Flip();
         if (!published) {

@@ -26,7 +26,7 @@ struct HitCase {
 } // namespace
 
 class HitTest : public BanditFixture {
-protected:
+  protected:
     game::BanditMeleeController& swordsman() { return *game::BanditMeleeController::instanceBanditMelee; }
     float shakeIntensity() { return component<engine::CameraRig>("Camera/Main Camera").noiseAmplitude; }
     void strike(Blow b) {
@@ -46,7 +46,13 @@ TEST_F(HitTest, Table) {
         {"exact kill", 6, {{Blow::SwordOfStars}}, 0, true, 5, 1},
         {"overkill", 2, {{Blow::Stab}}, -1, true, 3, 1},
         {"hit during knock-back", 10, {{Blow::Slash}, {Blow::Stab, 0.06}}, 6, false, 3, 2},
-        {"hits after death", 1, {{Blow::Stab}, {Blow::SwordOfStars, 0.04}, {Blow::Slash, 1.0}}, -2, true, 3, 1},
+        {"hits after death",
+         1,
+         {{Blow::Stab}, {Blow::SwordOfStars, 0.04}, {Blow::Slash, 1.0}},
+         -2,
+         true,
+         3,
+         1},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.what);

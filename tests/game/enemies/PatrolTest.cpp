@@ -22,14 +22,14 @@ TEST_F(BanditFixture, LongPatrolStaysBetweenTheTurnPointsAndFacesItsWalk) {
     auto& b = *game::BanditBowmanController::instance;
     const Walker walkers[] = {
         {"swordsman", [&]() -> engine::Object& { return m.gameObject(); }, [&] { return m.m_FacingRight; },
-         [&] { return m.movingRight; }, [&] { return m.waitCount; }, [&] { return m.leftPoint->position().x; },
-         [&] { return m.rightPoint->position().x; }},
+         [&] { return m.movingRight; }, [&] { return m.waitCount; },
+         [&] { return m.leftPoint->position().x; }, [&] { return m.rightPoint->position().x; }},
         {"assassin", [&]() -> engine::Object& { return a.gameObject(); }, [&] { return a.m_FacingRight; },
-         [&] { return a.movingRight; }, [&] { return a.waitCount; }, [&] { return a.leftPoint->position().x; },
-         [&] { return a.rightPoint->position().x; }},
+         [&] { return a.movingRight; }, [&] { return a.waitCount; },
+         [&] { return a.leftPoint->position().x; }, [&] { return a.rightPoint->position().x; }},
         {"bowman", [&]() -> engine::Object& { return b.gameObject(); }, [&] { return b.m_FacingRight; },
-         [&] { return b.movingRight; }, [&] { return b.waitCount; }, [&] { return b.leftPoint->position().x; },
-         [&] { return b.rightPoint->position().x; }},
+         [&] { return b.movingRight; }, [&] { return b.waitCount; },
+         [&] { return b.leftPoint->position().x; }, [&] { return b.rightPoint->position().x; }},
     };
     // One frame's travel past a point before the turn.
     constexpr float kOvershoot = 0.1f;
@@ -50,7 +50,8 @@ TEST_F(BanditFixture, LongPatrolStaysBetweenTheTurnPointsAndFacesItsWalk) {
         }
     }
     // 60 s at about 2 units per second over 6 units between the points.
-    for (int i = 0; i < 3; ++i) EXPECT_GE(turns[i], 15) << walkers[i].name;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(turns[i], 15) << walkers[i].name;
 }
 
 // The stop at a chase end clears the chase, and the frame's patrol step then runs at once.
@@ -62,7 +63,7 @@ TEST_F(BanditFixture, AStopAtAChaseEndPatrolsInTheSameFrame) {
     m.rightEnd->setPosition({0.5f, 0}); // the enemy is beyond it
     m.leftPoint->setPosition({-3, 0});
     m.rightPoint->setPosition({3, 0});
-    placeHero({-2, 0.75f});             // chased: 3 units away, between the ends
+    placeHero({-2, 0.75f}); // chased: 3 units away, between the ends
     m.checkPlayerMovement = true;
     m.checkPlayer = true;
     m.movingRight = false;

@@ -7,44 +7,51 @@ namespace {
 
 enum class Phase { Chase, Attack, Reset };
 
-const char* name(Phase p) { return p == Phase::Chase ? "chase" : p == Phase::Attack ? "attack" : "reset"; }
+const char* name(Phase p) {
+    return p == Phase::Chase ? "chase" : p == Phase::Attack ? "attack" : "reset";
+}
 
 struct Case {
-    float distance;           // hero to the right of the enemy by this much (left when negative)
-    bool licensed = true;     // a patrol step ran since the last reset
-    bool heroBetween = true;  // the hero inside the chase ends
+    float distance;          // hero to the right of the enemy by this much (left when negative)
+    bool licensed = true;    // a patrol step ran since the last reset
+    bool heroBetween = true; // the hero inside the chase ends
     Phase want;
 };
 
 } // namespace
 
 class PhaseSelectionTest : public BanditFixture {
-protected:
+  protected:
     void SetUp() override {
         BanditFixture::SetUp();
         load();
     }
 
     // Places enemy and hero, clears the anim triggers, then the caller runs one AI step.
-    void arrange(engine::Object& enemy, engine::Animator& anim, const Case& c, std::initializer_list<const char*> triggers) {
+    void arrange(engine::Object& enemy, engine::Animator& anim, const Case& c,
+                 std::initializer_list<const char*> triggers) {
         // At x = 0 the hero's x is the distance itself, so the boundary values are exact.
         const engine::Vec2 at{0, 0.75f};
         enemy.setPosition(at);
         placeHero({at.x + c.distance, at.y});
-        for (const char* t : triggers) anim.resetTrigger(t);
+        for (const char* t : triggers)
+            anim.resetTrigger(t);
     }
 };
 
 TEST_F(PhaseSelectionTest, Swordsman) {
     auto& m = *game::BanditMeleeController::instanceBanditMelee;
     const Case cases[] = {
-        {1.0f, true, true, Phase::Attack},  {1.49f, true, true, Phase::Attack}, {1.5f, true, true, Phase::Reset},
-        {1.51f, true, true, Phase::Chase},  {-3.0f, true, true, Phase::Chase},  {4.99f, true, true, Phase::Chase},
-        {5.0f, true, true, Phase::Reset},   {6.0f, true, true, Phase::Reset},   {3.0f, false, true, Phase::Reset},
-        {1.0f, false, true, Phase::Attack}, {1.0f, true, false, Phase::Reset},  {3.0f, true, false, Phase::Reset},
+        {1.0f, true, true, Phase::Attack}, {1.49f, true, true, Phase::Attack},
+        {1.5f, true, true, Phase::Reset},  {1.51f, true, true, Phase::Chase},
+        {-3.0f, true, true, Phase::Chase}, {4.99f, true, true, Phase::Chase},
+        {5.0f, true, true, Phase::Reset},  {6.0f, true, true, Phase::Reset},
+        {3.0f, false, true, Phase::Reset}, {1.0f, false, true, Phase::Attack},
+        {1.0f, true, false, Phase::Reset}, {3.0f, true, false, Phase::Reset},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "d=" << c.distance << " licensed=" << c.licensed << " between=" << c.heroBetween);
+        SCOPED_TRACE(testing::Message()
+                     << "d=" << c.distance << " licensed=" << c.licensed << " between=" << c.heroBetween);
         arrange(m.gameObject(), *m.animBanditMelee, c, {"attackBegin", "walkBegin"});
         m.leftEnd->setPosition({c.heroBetween ? -8.0f : -0.5f, 0});
         m.rightEnd->setPosition({c.heroBetween ? 8.0f : 0.5f, 0});
@@ -78,13 +85,15 @@ TEST_F(PhaseSelectionTest, AssassinIgnoresChaseEndsAndCreepsWhileWoken) {
         bool woken = false;
     };
     const AssassinCase cases[] = {
-        {{1.0f, true, true, Phase::Attack}},  {{1.2f, true, true, Phase::Reset}},  {{1.21f, true, true, Phase::Chase}},
-        {{5.99f, true, true, Phase::Chase}},  {{6.0f, true, true, Phase::Reset}},  {{3.0f, true, false, Phase::Chase}},
-        {{1.0f, true, false, Phase::Attack}}, {{3.0f, false, true, Phase::Reset}}, {{3.0f, true, true, Phase::Chase}, true},
-        {{1.0f, true, true, Phase::Attack}, true},
+        {{1.0f, true, true, Phase::Attack}},      {{1.2f, true, true, Phase::Reset}},
+        {{1.21f, true, true, Phase::Chase}},      {{5.99f, true, true, Phase::Chase}},
+        {{6.0f, true, true, Phase::Reset}},       {{3.0f, true, false, Phase::Chase}},
+        {{1.0f, true, false, Phase::Attack}},     {{3.0f, false, true, Phase::Reset}},
+        {{3.0f, true, true, Phase::Chase}, true}, {{1.0f, true, true, Phase::Attack}, true},
     };
     for (const AssassinCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "d=" << c.distance << " between=" << c.heroBetween << " woken=" << c.woken);
+        SCOPED_TRACE(testing::Message()
+                     << "d=" << c.distance << " between=" << c.heroBetween << " woken=" << c.woken);
         arrange(a.gameObject(), *a.animBanditAssassin, c, {"attackBegin", "walkBegin", "crouchBegin"});
         a.leftEnd->setPosition({c.heroBetween ? -8.0f : -0.5f, 0});
         a.rightEnd->setPosition({c.heroBetween ? 8.0f : 0.5f, 0});
@@ -95,8 +104,8 @@ TEST_F(PhaseSelectionTest, AssassinIgnoresChaseEndsAndCreepsWhileWoken) {
         a.enemy_Attack_Threshold = 1.2f;
         a.enemyAI();
         const Phase got = a.animBanditAssassin->getBool("attackBegin") ? Phase::Attack
-                          : a.checkPlayer                               ? Phase::Chase
-                                                                        : Phase::Reset;
+                          : a.checkPlayer                              ? Phase::Chase
+                                                                       : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (got == Phase::Chase) {
             EXPECT_EQ(a.animBanditAssassin->getBool("crouchBegin"), c.woken);
@@ -116,13 +125,16 @@ TEST_F(PhaseSelectionTest, BowmanKeepsItsDistanceAndIgnoresChaseEnds) {
         bool heroDead = false;
     };
     const BowmanCase cases[] = {
-        {{10.0f, true, true, Phase::Attack}},  {{16.99f, true, true, Phase::Attack}}, {{17.0f, true, true, Phase::Reset}},
-        {{17.01f, true, true, Phase::Chase}},  {{18.0f, true, false, Phase::Chase}},  {{19.99f, true, true, Phase::Chase}},
-        {{20.0f, true, true, Phase::Reset}},   {{18.0f, false, true, Phase::Reset}},  {{10.0f, false, true, Phase::Attack}},
-        {{10.0f, true, false, Phase::Attack}}, {{10.0f, true, true, Phase::Reset}, true}, {{18.0f, true, true, Phase::Reset}, true},
+        {{10.0f, true, true, Phase::Attack}},      {{16.99f, true, true, Phase::Attack}},
+        {{17.0f, true, true, Phase::Reset}},       {{17.01f, true, true, Phase::Chase}},
+        {{18.0f, true, false, Phase::Chase}},      {{19.99f, true, true, Phase::Chase}},
+        {{20.0f, true, true, Phase::Reset}},       {{18.0f, false, true, Phase::Reset}},
+        {{10.0f, false, true, Phase::Attack}},     {{10.0f, true, false, Phase::Attack}},
+        {{10.0f, true, true, Phase::Reset}, true}, {{18.0f, true, true, Phase::Reset}, true},
     };
     for (const BowmanCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "d=" << c.distance << " between=" << c.heroBetween << " dead=" << c.heroDead);
+        SCOPED_TRACE(testing::Message()
+                     << "d=" << c.distance << " between=" << c.heroBetween << " dead=" << c.heroDead);
         arrange(b.gameObject(), *b.animBanditBowman, c, {"attackBegin", "walkBegin"});
         // Turn points far out so that no stop clears what the phase did.
         b.leftPoint->setPosition({-100, 0});
@@ -137,7 +149,9 @@ TEST_F(PhaseSelectionTest, BowmanKeepsItsDistanceAndIgnoresChaseEnds) {
         b.moveCount = 0;
         b.enemy_Attack_Threshold = 17;
         b.enemyAI();
-        const Phase got = b.checkBanditBowmanAttack ? Phase::Attack : b.checkPlayer ? Phase::Chase : Phase::Reset;
+        const Phase got = b.checkBanditBowmanAttack ? Phase::Attack
+                          : b.checkPlayer           ? Phase::Chase
+                                                    : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (got == Phase::Attack) {
             EXPECT_TRUE(b.animBanditBowman->getBool("attackBegin"));
@@ -165,10 +179,14 @@ TEST_F(PhaseSelectionTest, BossAttacksInReachAndRagesFromHalfHealth) {
         const char* trigger = nullptr;
     };
     const BossCase cases[] = {
-        {{2.0f, true, true, Phase::Attack}, 125, "kick&Swing"}, {{2.49f, true, true, Phase::Attack}, 51, "kick&Swing"},
-        {{2.0f, true, true, Phase::Attack}, 50, "rageDash"},    {{-2.0f, true, false, Phase::Attack}, 10, "rageDash"},
-        {{2.5f, true, true, Phase::Reset}},                     {{2.51f, true, true, Phase::Chase}},
-        {{9.99f, true, false, Phase::Chase}},                   {{10.0f, true, true, Phase::Reset}},
+        {{2.0f, true, true, Phase::Attack}, 125, "kick&Swing"},
+        {{2.49f, true, true, Phase::Attack}, 51, "kick&Swing"},
+        {{2.0f, true, true, Phase::Attack}, 50, "rageDash"},
+        {{-2.0f, true, false, Phase::Attack}, 10, "rageDash"},
+        {{2.5f, true, true, Phase::Reset}},
+        {{2.51f, true, true, Phase::Chase}},
+        {{9.99f, true, false, Phase::Chase}},
+        {{10.0f, true, true, Phase::Reset}},
         {{5.0f, false, true, Phase::Reset}},
     };
     for (const BossCase& c : cases) {
@@ -184,7 +202,8 @@ TEST_F(PhaseSelectionTest, BossAttacksInReachAndRagesFromHalfHealth) {
         boss.moveCount = 0;
         boss.enemy_Attack_Threshold = 2.5f;
         boss.enemyAI();
-        const bool attacked = boss.animBanditBoss->getBool("kick&Swing") || boss.animBanditBoss->getBool("rageDash");
+        const bool attacked =
+            boss.animBanditBoss->getBool("kick&Swing") || boss.animBanditBoss->getBool("rageDash");
         const Phase got = attacked ? Phase::Attack : boss.checkPlayer ? Phase::Chase : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (c.trigger) {

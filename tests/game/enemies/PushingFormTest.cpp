@@ -5,7 +5,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 
 class PushingFormTest : public BanditFixture {
-protected:
+  protected:
     void SetUp() override {
         BanditFixture::SetUp();
         load();

@@ -6,10 +6,11 @@
 // and later chapters' classes are built on exactly these shared steps.
 class PushingPatroller : public game::EnemiesBase {
     ENGINE_BEHAVIOUR(PushingPatroller, game::EnemiesBase)
-public:
+  public:
     float moveSpeed = 2;
     engine::Handle<engine::Object> leftPoint, rightPoint, rightEnd, leftEnd;
-    bool m_FacingRight = true, movingRight = false, checkPlayer = false, checkPlayerMovement = false, dead = false;
+    bool m_FacingRight = true, movingRight = false, checkPlayer = false, checkPlayerMovement = false,
+         dead = false;
     engine::Handle<engine::RigidBody2D> body;
     engine::Handle<engine::Object> hero, root;
     engine::Handle<engine::Animator> anim, hitFlash;
@@ -35,14 +36,45 @@ public:
     void TakeDamage(int d) override { patrol_.takeDamage(d, false); }
     void TakeDamageSwordofStars(int d) override { patrol_.takeDamage(d, true); }
 
-private:
+  private:
     static const game::PatrolValues& values();
     game::PatrolFields patrolFields() {
-        return {moveSpeed, leftPoint, rightPoint, rightEnd, leftEnd, m_FacingRight, movingRight, checkPlayer,
-                checkPlayerMovement, dead, body, hero, root, anim, hitFlash, moveTime, waitTime, moveCount, waitCount,
-                watch, attack, &negative, maxHealth, health, invincibleLength, invincibleCounter, &stunCheck,
-                knockBackLength, knockBackForce, knockBackCounter, &waitToDisable, attacking, takeHit, nullptr,
-                {&sos1, &sos2, &sos3}, nullptr};
+        return {moveSpeed,
+                leftPoint,
+                rightPoint,
+                rightEnd,
+                leftEnd,
+                m_FacingRight,
+                movingRight,
+                checkPlayer,
+                checkPlayerMovement,
+                dead,
+                body,
+                hero,
+                root,
+                anim,
+                hitFlash,
+                moveTime,
+                waitTime,
+                moveCount,
+                waitCount,
+                watch,
+                attack,
+                &negative,
+                maxHealth,
+                health,
+                invincibleLength,
+                invincibleCounter,
+                &stunCheck,
+                knockBackLength,
+                knockBackForce,
+                knockBackCounter,
+                &waitToDisable,
+                attacking,
+                takeHit,
+                nullptr,
+                {&sos1, &sos2, &sos3},
+                nullptr};
     }
     game::PatrolTemplate patrol_{*this, patrolFields(), values(), [this] { enemyAI(); }};
 };

@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 class StrikeTest : public BanditFixture {
-protected:
+  protected:
     void SetUp() override {
         BanditFixture::SetUp();
         load();

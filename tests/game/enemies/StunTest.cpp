@@ -1,5 +1,5 @@
-// The Sword of Stars stun lasts as long as the hero's stored upgrade level says, freezes the body and silences
-// the animator meanwhile, and is neither started by a killing blow nor extended by a second hit.
+// The Sword of Stars stun lasts as long as the hero's stored upgrade level says, freezes the body and
+// silences the animator meanwhile, and is neither started by a killing blow nor extended by a second hit.
 #include "BanditFixture.h"
 
 #include "game/core/SaveKeys.h"
@@ -15,9 +15,10 @@ struct StunCase {
 } // namespace
 
 class StunTest : public BanditFixture {
-protected:
+  protected:
     void loadWith(const std::vector<int>& levels) {
-        for (int n : levels) game::Saves::setBool(game::SaveKeys::swordOfStars[static_cast<size_t>(n - 1)], true);
+        for (int n : levels)
+            game::Saves::setBool(game::SaveKeys::swordOfStars[static_cast<size_t>(n - 1)], true);
         load();
     }
     game::BanditMeleeController& swordsman() { return *game::BanditMeleeController::instanceBanditMelee; }
@@ -37,8 +38,10 @@ protected:
 };
 
 TEST_F(StunTest, LengthFollowsTheStoredLevel) {
-    const StunCase cases[] = {
-        {"no key", {}, 0}, {"level 1", {1}, 1}, {"levels 1 and 2", {1, 2}, 1.5}, {"levels 1 to 3", {1, 2, 3}, 2}};
+    const StunCase cases[] = {{"no key", {}, 0},
+                              {"level 1", {1}, 1},
+                              {"levels 1 and 2", {1, 2}, 1.5},
+                              {"levels 1 to 3", {1, 2, 3}, 2}};
     for (const StunCase& c : cases) {
         SCOPED_TRACE(c.what);
         restart();

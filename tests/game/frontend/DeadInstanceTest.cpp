@@ -11,7 +11,7 @@ namespace {
 // The published fader and header of a scene left behind stay readable but are no longer in the game: calls
 // meant for them do nothing, and the buttons of the new scene still work.
 class DeadInstanceTest : public FrontendFixture {
-protected:
+  protected:
     void SetUp() override {
         start();
         load("Store");

@@ -40,7 +40,9 @@ struct LockCase {
     Shown expected;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapLockTest : public MapTest, public ::testing::WithParamInterface<LockCase> {};
 
@@ -120,7 +122,9 @@ struct CurrentLevelCase {
     const char* expectedPoint;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const CurrentLevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CurrentLevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapCurrentLevelTest : public MapTest, public ::testing::WithParamInterface<CurrentLevelCase> {};
 

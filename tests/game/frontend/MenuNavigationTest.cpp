@@ -46,7 +46,9 @@ struct NavCase {
     const char* to;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const NavCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NavCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MenuNavigationTableTest : public MenuNavigationTest, public ::testing::WithParamInterface<NavCase> {};
 

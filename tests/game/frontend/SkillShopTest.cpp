@@ -125,7 +125,9 @@ struct GateCase {
     const char* ownedKey; // stored before the shop opens, or nullptr
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SkillShopGateTest : public SkillShopTest, public ::testing::WithParamInterface<GateCase> {};
 

@@ -31,7 +31,9 @@ struct PriceCase {
     int price;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StorePriceTest : public StoreTest, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -145,7 +147,9 @@ struct PackCase {
     int gold, soul;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const PackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExchangeTest : public StoreTest, public ::testing::WithParamInterface<PackCase> {};
 

@@ -83,7 +83,9 @@ struct InvincibleCase {
     float length, cooldown;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const InvincibleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InvincibleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InvincibleUpgradeTest : public UpgradeInLevelTest,
                               public ::testing::WithParamInterface<InvincibleCase> {};

@@ -4,7 +4,7 @@
 // An enemy that keeps the base behaviour and counts the hits it is dealt (immune or not) and its deaths.
 class DummyEnemy : public game::EnemiesBase {
     ENGINE_BEHAVIOUR(DummyEnemy, game::EnemiesBase)
-public:
+  public:
     int hits = 0;
     int swordOfStarsHits = 0;
     int lastDamage = 0;

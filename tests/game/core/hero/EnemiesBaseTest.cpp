@@ -7,7 +7,7 @@
 namespace {
 
 class EnemiesBaseTest : public HeroFixture {
-protected:
+  protected:
     void SetUp() override {
         HeroFixture::SetUp();
         load();
@@ -16,7 +16,9 @@ protected:
     DummyEnemy& dummy() { return enemy("Enemy A"); }
 };
 
-TEST_F(EnemiesBaseTest, StartsAtFullHealth) { EXPECT_EQ(dummy().currentHealthBase, 30); }
+TEST_F(EnemiesBaseTest, StartsAtFullHealth) {
+    EXPECT_EQ(dummy().currentHealthBase, 30);
+}
 
 TEST_F(EnemiesBaseTest, AHitForExactlyTheHealthLeftKillsOnce) {
     dummy().currentHealthBase = 3;

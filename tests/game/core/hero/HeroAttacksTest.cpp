@@ -7,7 +7,7 @@ namespace {
 constexpr int kHitImpact = 2, kStabImpact = 3, kSwordOfStarsImpact = 4;
 
 class HeroAttacksTest : public HeroFixture {
-protected:
+  protected:
     void SetUp() override {
         HeroFixture::SetUp();
         load();
@@ -36,7 +36,8 @@ TEST_F(HeroAttacksTest, SlashThenStabOpensTheSwordOfStarsWindowForOneSecond) {
     EXPECT_FALSE(shown("Slash Button"));
     EXPECT_TRUE(shown("Sword of Stars Button"));
     frames(1);
-    EXPECT_EQ(object("HUD/Canvas/Sword of Stars Button").getComponent<engine::Animator>()->currentState(), "Button Pulse");
+    EXPECT_EQ(object("HUD/Canvas/Sword of Stars Button").getComponent<engine::Animator>()->currentState(),
+              "Button Pulse");
 
     seconds(0.96);
     EXPECT_TRUE(shown("Sword of Stars Button"));
@@ -194,7 +195,10 @@ TEST_F(HeroAttacksTest, TheStabDashesForwardHalfASecondAfterItsEventByUpgrade) {
         bool stab1, stab2, stab3;
         float dash;
     };
-    const Case cases[] = {{false, false, false, 2}, {true, false, false, 2.5f}, {false, true, false, 3}, {false, false, true, 3.5f}};
+    const Case cases[] = {{false, false, false, 2},
+                          {true, false, false, 2.5f},
+                          {false, true, false, 3},
+                          {false, false, true, 3.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dash);
         hero().gameObject().setPosition({0, 0.71f});

@@ -29,7 +29,7 @@ inline app::HostOptions memoryStoreOptions(const std::string& contentDir = "") {
 
 // The playground scene through the whole game host, one fixed step per frame.
 class HeroFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 0.02;
 
     void SetUp() override {
@@ -47,7 +47,8 @@ protected:
     // Store contents are set between start and load, as a previous run would have left them.
     void load(const std::string& scene = "playground") {
         std::string err;
-        ASSERT_TRUE(host_->loadSceneFile(std::string(BRANNOK_TEST_FIXTURES) + "/" + scene + ".json", err)) << err;
+        ASSERT_TRUE(host_->loadSceneFile(std::string(BRANNOK_TEST_FIXTURES) + "/" + scene + ".json", err))
+            << err;
     }
     void frames(int n) {
         host_->runFrames(n, kDt);
@@ -62,7 +63,10 @@ protected:
     void input(const std::string& lines) {
         std::string text = padConnected_ ? "0 pad connect\n" : "", line, err;
         for (char c : lines + "\n") {
-            if (c != '\n') { line += c; continue; }
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
             if (line == "pad connect") padConnected_ = true;
             if (line == "pad disconnect") padConnected_ = false;
             if (!line.empty()) text += "0 " + line + "\n";
@@ -86,7 +90,9 @@ protected:
     engine::Vec2 velocity() { return body().velocity(); }
     engine::Animator& heroAnim() { return *hero().anim; }
     std::string heroState() { return heroAnim().currentState(); }
-    engine::Button& button(const std::string& name) { return *object("HUD/Canvas/" + name).getComponent<engine::Button>(); }
+    engine::Button& button(const std::string& name) {
+        return *object("HUD/Canvas/" + name).getComponent<engine::Button>();
+    }
     DummyEnemy& enemy(const std::string& name) { return *object(name).getComponent<DummyEnemy>(); }
 
     // Puts an enemy where the hero's sword reaches, `ahead` units in front of the hero.
@@ -97,7 +103,8 @@ protected:
 
     // How often entry `index` of the game sound list has been played.
     int played(int index) {
-        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))->playCount();
+        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))
+            ->playCount();
     }
 
     std::unique_ptr<app::GameHost> host_;

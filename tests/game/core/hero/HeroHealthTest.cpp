@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/SaveKeys.h"
-#include "game/core/hero/HealthBar.h"
 #include "game/core/Saves.h"
+#include "game/core/hero/HealthBar.h"
 #include "game/core/hero/SkillCooldownController.h"
 
 namespace {
@@ -17,7 +17,7 @@ using game::PlayerHealthController;
 constexpr int kHitImpact = 2, kInvincibleLoop = 10, kDeathMusic = 12;
 
 class HeroHealthTest : public HeroFixture {
-protected:
+  protected:
     void SetUp() override {
         HeroFixture::SetUp();
         load();
@@ -28,7 +28,9 @@ protected:
         world().forEachObject([&](engine::Object& o) { n += o.name == "Hit Effect" && o.alive(); });
         return n;
     }
-    float shakeAmplitude() { return object("Camera/Main Camera").getComponent<engine::CameraRig>()->noiseAmplitude; }
+    float shakeAmplitude() {
+        return object("Camera/Main Camera").getComponent<engine::CameraRig>()->noiseAmplitude;
+    }
     float barValue() { return object("HUD/Canvas/Health Bar").getComponent<engine::Slider>()->value; }
     engine::Object& deadPanel() { return object("HUD/Canvas/Dead Panel"); }
     // Moves an effect zone (or anything) onto the hero; its contact starts in the next physics step.
@@ -51,11 +53,23 @@ struct GateCase {
 };
 
 const GateCase kGateCases[] = {
-    {"Melee", [](PlayerHealthController& h) { h.TakeDamageBanditMelee(2); }, 2, {true, false, false, false, false}},
-    {"Bowman", [](PlayerHealthController& h) { h.TakeDamageBanditBowman(2); }, 2, {true, false, false, false, false}},
+    {"Melee",
+     [](PlayerHealthController& h) { h.TakeDamageBanditMelee(2); },
+     2,
+     {true, false, false, false, false}},
+    {"Bowman",
+     [](PlayerHealthController& h) { h.TakeDamageBanditBowman(2); },
+     2,
+     {true, false, false, false, false}},
     {"Spikes", [](PlayerHealthController& h) { h.DealDamageSpikes(); }, 1, {true, false, false, false, true}},
-    {"Slammer", [](PlayerHealthController& h) { h.DealDamageSlammer(); }, 3, {true, false, false, false, true}},
-    {"OrcSpikes", [](PlayerHealthController& h) { h.DealDamageOrcSpikes(); }, 1000, {true, true, true, false, true}},
+    {"Slammer",
+     [](PlayerHealthController& h) { h.DealDamageSlammer(); },
+     3,
+     {true, false, false, false, true}},
+    {"OrcSpikes",
+     [](PlayerHealthController& h) { h.DealDamageOrcSpikes(); },
+     1000,
+     {true, true, true, false, true}},
 };
 
 TEST_F(HeroHealthTest, EachEntryPointHasItsOwnGate) {
@@ -279,7 +293,8 @@ TEST_F(HeroHealthTest, TheSkillProtectsGlowsAndCoolsDownFromThePress) {
     h.TakeDamageBanditMelee(5);
     EXPECT_EQ(h.currentHealth, 10);
 
-    auto& dial = *object("HUD/Canvas/Invincible Button/Cooldown").getComponent<game::SkillCooldownController>();
+    auto& dial =
+        *object("HUD/Canvas/Invincible Button/Cooldown").getComponent<game::SkillCooldownController>();
     EXPECT_TRUE(dial.isCooldownBrannok);
     seconds(49.5);
     EXPECT_NEAR(dial.ultimateCooldownImageBrannok->fillAmount, 0.5f, 0.01f);
@@ -354,8 +369,10 @@ TEST_P(HeroSkillSpeedTest, TheSkillRunSpeedIsTheOneTheHeroRunsAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, HeroSkillSpeedTest,
-                         testing::Values(SkillSpeedCase{false, false, false, 5.3f}, SkillSpeedCase{true, false, false, 6},
-                                         SkillSpeedCase{true, false, true, 7}, SkillSpeedCase{true, true, false, 7},
+                         testing::Values(SkillSpeedCase{false, false, false, 5.3f},
+                                         SkillSpeedCase{true, false, false, 6},
+                                         SkillSpeedCase{true, false, true, 7},
+                                         SkillSpeedCase{true, true, false, 7},
                                          SkillSpeedCase{true, true, true, 8}));
 
 // ---- moving platforms -----------------------------------------------------------------------------------

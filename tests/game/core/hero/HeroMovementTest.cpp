@@ -11,7 +11,7 @@ using game::SaveKeys::msUpgrade;
 using game::SaveKeys::msUpgradePurchased;
 
 class HeroMovementTest : public HeroFixture {
-protected:
+  protected:
     void SetUp() override {
         HeroFixture::SetUp();
         load();
@@ -28,10 +28,12 @@ protected:
         return vy;
     }
     void waitUntilFalling() {
-        for (int i = 0; i < 200 && velocity().y >= 0; ++i) frames(1);
+        for (int i = 0; i < 200 && velocity().y >= 0; ++i)
+            frames(1);
     }
     void land() {
-        for (int i = 0; i < 300 && !hero().isGrounded; ++i) frames(1);
+        for (int i = 0; i < 300 && !hero().isGrounded; ++i)
+            frames(1);
         frames(2);
     }
 };
@@ -75,7 +77,8 @@ TEST_F(HeroMovementTest, WalkingOffALedgeKeepsTheDoubleJump) {
     settle();
     ASSERT_TRUE(hero().isGrounded);
     inputSystem().setVirtualAxis("Horizontal", 1);
-    for (int i = 0; i < 100 && hero().isGrounded; ++i) frames(1);
+    for (int i = 0; i < 100 && hero().isGrounded; ++i)
+        frames(1);
     inputSystem().setVirtualAxis("Horizontal", 0);
     waitUntilFalling();
     ASSERT_FALSE(hero().isGrounded);

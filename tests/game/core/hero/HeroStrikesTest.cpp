@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "HeroFixture.h"
-#include "support/TempDir.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/CameraRig.h"
@@ -15,6 +14,7 @@
 #include "game/core/presentation/AudioManager.h"
 #include "game/enemies/castle/AtraCastleSwitchController.h"
 #include "game/frontend/MenuButtons.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // The game's content with the strike fixture in place of two level scenes, so that the scene's name is a
 // level's name.
 class HeroStrikesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game::MenuButtons::isPaused = false;
         const fs::path real = BRANNOK_DEFAULT_CONTENT_DIR;
@@ -51,7 +51,8 @@ protected:
         ASSERT_FALSE(host_->engine().failed()) << host_->engine().failure();
     }
     int played(int index) {
-        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))->playCount();
+        return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))
+            ->playCount();
     }
     engine::Object& object(const std::string& path) { return *host_->world().findPath(path); }
 

@@ -18,7 +18,9 @@ struct UpgradeCase {
     std::array<bool, 3> stabs;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UpgradeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void shopDamages(int a, int b, int c) {
     Saves::setInt(K::attackDamage[0], a);
@@ -38,16 +40,35 @@ const UpgradeCase kUpgradeCases[] = {
     {"StoreOnly", [] { storeDamages(2, 4, 7); }, {2, 4, 7}, {false, false, false}},
     {"StoreValuesWithoutThePurchase", [] { storeDamages(2, 4, 7, false); }, {1, 3, 6}, {false, false, false}},
     // Both bought: the stronger value stays, whichever shop sold it.
-    {"BothShopStronger", [] { shopDamages(3, 6, 10); storeDamages(2, 4, 7); }, {3, 6, 10}, {false, false, false}},
-    {"BothStoreStronger", [] { shopDamages(2, 4, 7); storeDamages(3, 5, 8); }, {3, 5, 8}, {false, false, false}},
+    {"BothShopStronger",
+     [] {
+         shopDamages(3, 6, 10);
+         storeDamages(2, 4, 7);
+     },
+     {3, 6, 10},
+     {false, false, false}},
+    {"BothStoreStronger",
+     [] {
+         shopDamages(2, 4, 7);
+         storeDamages(3, 5, 8);
+     },
+     {3, 5, 8},
+     {false, false, false}},
     {"FirstStab", [] { Saves::setBool(K::stab[0], true); }, {1, 3, 6}, {true, false, false}},
-    {"SecondStab", [] { Saves::setBool(K::stab[0], true); Saves::setBool(K::stab[1], true); }, {1, 3, 6},
+    {"SecondStab",
+     [] {
+         Saves::setBool(K::stab[0], true);
+         Saves::setBool(K::stab[1], true);
+     },
+     {1, 3, 6},
      {false, true, false}},
     {"ThirdStab",
      [] {
-         for (auto k : K::stab) Saves::setBool(k, true);
+         for (auto k : K::stab)
+             Saves::setBool(k, true);
      },
-     {1, 3, 6}, {false, false, true}},
+     {1, 3, 6},
+     {false, false, true}},
 };
 
 class HeroUpgradesTest : public HeroFixture, public testing::WithParamInterface<UpgradeCase> {};
@@ -72,14 +93,24 @@ struct HealthCase {
     bool speedUpgrade;
 };
 // Names the case in the test list instead of dumping its bytes.
-void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HealthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const HealthCase kHealthCases[] = {
     {"NewGame", [] {}, 10, 10, 100, false},
-    {"HealthBought", [] { Saves::setBool(K::hpUpgradePurchased, true); Saves::setInt(K::hpUpgrade, 40); }, 40, 10, 100,
-     false},
+    {"HealthBought",
+     [] {
+         Saves::setBool(K::hpUpgradePurchased, true);
+         Saves::setInt(K::hpUpgrade, 40);
+     },
+     40, 10, 100, false},
     {"HealthValueWithoutThePurchase", [] { Saves::setInt(K::hpUpgrade, 40); }, 10, 10, 100, false},
-    {"FirstInvincible", [] { Saves::setBool(K::invincible[0], true); Saves::setFloat(K::invincibilityLength, 15); },
+    {"FirstInvincible",
+     [] {
+         Saves::setBool(K::invincible[0], true);
+         Saves::setFloat(K::invincibilityLength, 15);
+     },
      10, 15, 125, false},
     {"BothInvincible",
      [] {

@@ -11,7 +11,7 @@ using game::BossActivation;
 namespace {
 
 class BossZoneTest : public LevelFixture {
-protected:
+  protected:
     void start(const std::string& scene) {
         loadAs("boss.json", scene);
         frames(2);

@@ -14,8 +14,8 @@ const std::string kScript = std::string(BRANNOK_TEST_FIXTURES) + "/chapter_1_1_p
 engine::Json play(const TempDir& dir, double seconds) {
     const std::string dump = dir.file("dump.json");
     ProgramResult r = runProgram(BRANNOK_SIM_PATH,
-                                 {"--scene", "Chapter 1-1", "--seconds", std::to_string(seconds), "--input", kScript,
-                                  "--data-dir", dir.path(), "--dump", dump},
+                                 {"--scene", "Chapter 1-1", "--seconds", std::to_string(seconds), "--input",
+                                  kScript, "--data-dir", dir.path(), "--dump", dump},
                                  {}, {"BRANNOK_CONTENT_DIR", "BRANNOK_DATA_DIR"});
     EXPECT_EQ(r.status, 0) << r.err;
     std::ifstream in(dump);
@@ -30,7 +30,8 @@ const engine::Json& object(const engine::Json& dump, const std::string& path) {
     return none;
 }
 
-const engine::Json& field(const engine::Json& dump, const std::string& path, const char* component, const char* name) {
+const engine::Json& field(const engine::Json& dump, const std::string& path, const char* component,
+                          const char* name) {
     return object(dump, path)["components"][component][name];
 }
 
@@ -41,9 +42,13 @@ TEST(Chapter11Playthrough, DiesRespawnsAtTheLastCheckpointAndGoesOn) {
     const engine::Json& pos = object(d, "Hero")["position"];
     EXPECT_NEAR(pos[0].get<float>(), 25, 0.1);
     EXPECT_NEAR(pos[1].get<float>(), -2.2, 0.15);
-    EXPECT_EQ(field(d, "Level Managers/Checkpoint Controller", "CheckpointController", "spawnPoint")[0].get<float>(), 25);
-    EXPECT_EQ(field(d, "Hero", "PlayerHealthController", "currentHealth"), field(d, "Hero", "PlayerHealthController", "maxHealth"));
-    EXPECT_EQ(field(d, "Hero", "PlayerHealthController", "deathCheck"), true); // control comes back 2.8 s after the move
+    EXPECT_EQ(field(d, "Level Managers/Checkpoint Controller", "CheckpointController", "spawnPoint")[0]
+                  .get<float>(),
+              25);
+    EXPECT_EQ(field(d, "Hero", "PlayerHealthController", "currentHealth"),
+              field(d, "Hero", "PlayerHealthController", "maxHealth"));
+    EXPECT_EQ(field(d, "Hero", "PlayerHealthController", "deathCheck"),
+              true); // control comes back 2.8 s after the move
     EXPECT_EQ(field(d, "Level Managers/Level Manager", "LevelManager", "chestsCollected"), 1);
     EXPECT_EQ(d["store"].size(), 0u) << "nothing is saved before the end of the level";
 }
@@ -62,7 +67,8 @@ TEST(Chapter11Playthrough, EndsWithTheGoldStarAndSavesTheResults) {
     const int souls = level["soulPointsCollected"];
     EXPECT_GE(souls, 12) << "the placed orbs, the chests' and the crate's";
     EXPECT_EQ(level["chestsCollected"], 2);
-    EXPECT_EQ(field(d, "Level Managers/Level HUD/Canvas/Soul Points/Count", "Text", "text"), std::to_string(souls));
+    EXPECT_EQ(field(d, "Level Managers/Level HUD/Canvas/Soul Points/Count", "Text", "text"),
+              std::to_string(souls));
 
     const engine::Json& store = d["store"];
     EXPECT_EQ(store["Chapter 1-1_unlocked"]["value"], 1);

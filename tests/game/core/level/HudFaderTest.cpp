@@ -12,16 +12,21 @@ namespace {
 constexpr const char* kHud = "Level Managers/Level HUD";
 
 class HudFaderTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        useScenes({{"Settings", "empty.json"}, {"Store", "empty.json"}, {"Characters", "empty.json"}, {"Chapter 1-1", "level.json"}});
+        useScenes({{"Settings", "empty.json"},
+                   {"Store", "empty.json"},
+                   {"Characters", "empty.json"},
+                   {"Chapter 1-1", "level.json"}});
         load("Chapter 1-1");
     }
     UIController& ui() { return component<UIController>(kHud); }
     engine::Image& fader() { return component<engine::Image>(std::string(kHud) + "/Fader/Fade Image"); }
     bool faderShown() { return object(std::string(kHud) + "/Fader/Fade Image").activeSelf(); }
-    std::string text(const std::string& path) { return component<engine::Text>(std::string(kHud) + "/Canvas/" + path).text; }
+    std::string text(const std::string& path) {
+        return component<engine::Text>(std::string(kHud) + "/Canvas/" + path).text;
+    }
     void clear() { seconds(1.1); } // the level's opening fade-in, at fadeSpeed 1
 };
 

@@ -21,7 +21,7 @@ struct LevelRun {
 };
 
 class LevelEndTest : public LevelFixture {
-protected:
+  protected:
     void start(const std::string& scene, const LevelRun& run) {
         loadAs("level.json", scene);
         LevelManager& lm = *LevelManager::instance;
@@ -112,7 +112,8 @@ TEST_P(Stars, GoldOnlyWhenNothingIsLeftAndTheFirstGoldPaysOnce) {
     EXPECT_EQ(store().getString("CurrentLevel"), c.scene);
     if (c.flagKey) {
         EXPECT_EQ(store().getBool(c.flagKey, false), c.flagStored || c.reward > 0);
-        EXPECT_EQ(LevelManager::instance->rewardFlag(game::SaveKeys::levelIndex(c.scene)), c.flagStored || c.reward > 0);
+        EXPECT_EQ(LevelManager::instance->rewardFlag(game::SaveKeys::levelIndex(c.scene)),
+                  c.flagStored || c.reward > 0);
     }
 }
 
@@ -140,7 +141,8 @@ TEST_F(LevelEndTest, TheDotlessKeyIsNotTheLatinOne) {
 TEST_F(LevelEndTest, PerLevelKeysOfTheLastLevelHaveNoSecondNumber) {
     start("Chapter 9", {});
     endAndWait();
-    for (const char* key : {"Chapter 9_unlocked", "Chapter 9_soulPoints", "Chapter 9_chests", "Chapter 9_mobsPlayerKilled", "Chapter 9_mobs"})
+    for (const char* key : {"Chapter 9_unlocked", "Chapter 9_soulPoints", "Chapter 9_chests",
+                            "Chapter 9_mobsPlayerKilled", "Chapter 9_mobs"})
         EXPECT_TRUE(store().has(key)) << key;
 }
 
@@ -221,8 +223,10 @@ TEST_F(LevelEndTest, TheExitBarsTheWayWhileAnObjectiveEnemyIsLeft) {
     LevelManager::instance->Enemies = 0;
     frames(2);
     EXPECT_TRUE(exit->isTrigger());
-    EXPECT_EQ(component<engine::Text>("Level Managers/Level HUD/Canvas/Objectives Panel/Status/Objective Text").text,
-              "Current Status: Completed.");
+    EXPECT_EQ(
+        component<engine::Text>("Level Managers/Level HUD/Canvas/Objectives Panel/Status/Objective Text")
+            .text,
+        "Current Status: Completed.");
 }
 
 } // namespace

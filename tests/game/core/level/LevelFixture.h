@@ -21,7 +21,7 @@
 // Serves fixture scene files under level names ("Chapter 4-3"), so the scene-name rules can be tested
 // without the real levels. Entry i of the list has build index i.
 class FixtureScenes : public engine::SceneSource {
-public:
+  public:
     FixtureScenes(engine::ContentLibrary& lib, std::vector<std::pair<std::string, std::string>> scenes)
         : lib_(lib), scenes_(std::move(scenes)) {}
     int sceneCount() const override { return static_cast<int>(scenes_.size()); }
@@ -39,10 +39,11 @@ public:
             error = "no fixture scene \"" + name + "\"";
             return false;
         }
-        return lib_.loadSceneFile(std::string(BRANNOK_TEST_FIXTURES) + "/" + scenes_[static_cast<size_t>(i)].second, world, error);
+        return lib_.loadSceneFile(
+            std::string(BRANNOK_TEST_FIXTURES) + "/" + scenes_[static_cast<size_t>(i)].second, world, error);
     }
 
-private:
+  private:
     engine::ContentLibrary& lib_;
     std::vector<std::pair<std::string, std::string>> scenes_;
 };
@@ -50,11 +51,12 @@ private:
 // The whole game over the real content, with a memory store, frames of a fixed length and fixture scenes
 // that stand in for the build list.
 class LevelFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 0.01;
 
     void SetUp() override {
-        host_ = std::make_unique<app::GameHost>(app::HostOptions{.contentDir = "", .dataDir = "", .memoryStore = true});
+        host_ = std::make_unique<app::GameHost>(
+            app::HostOptions{.contentDir = "", .dataDir = "", .memoryStore = true});
         std::string err;
         ASSERT_TRUE(host_->start(err)) << err;
     }
@@ -83,7 +85,9 @@ protected:
     void seconds(double s) { frames(static_cast<int>(s / kDt + 0.5)); }
 
     // The on-screen "Horizontal" axis, as the arrow buttons set it.
-    void runAxis(float value) { host_->engine().system<engine::InputSystem>()->setVirtualAxis("Horizontal", value); }
+    void runAxis(float value) {
+        host_->engine().system<engine::InputSystem>()->setVirtualAxis("Horizontal", value);
+    }
 
     engine::World& world() { return host_->world(); }
     engine::Store& store() { return host_->store(); }
@@ -93,15 +97,16 @@ protected:
         if (!o) throw std::runtime_error("no object " + path);
         return *o;
     }
-    template <class T>
-    T& component(const std::string& path) {
+    template <class T> T& component(const std::string& path) {
         auto h = object(path).getComponent<T>();
         if (h.empty()) throw std::runtime_error("no component on " + path);
         return *h;
     }
     const std::string& sceneName() { return host_->engine().scenes().activeSceneName(); }
 
-    engine::AudioSource& sound(int index) { return *game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index)); }
+    engine::AudioSource& sound(int index) {
+        return *game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index));
+    }
     engine::AudioSource& uiSound(int index) {
         return *game::UIAudioManager::instanceUIAudioManager->UIsoundEffects.at(static_cast<size_t>(index));
     }

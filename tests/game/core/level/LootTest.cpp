@@ -13,7 +13,7 @@ using game::LevelManager;
 namespace {
 
 class LootTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         loadAs("loot.json", "Chapter 2-2");
@@ -23,7 +23,8 @@ protected:
     // The draws a spill of a container makes: the count, then one sideways share per orb.
     static int replaySpill(int lo, int end) {
         const int n = Random::range(lo, end);
-        for (int i = 0; i < n; ++i) Random::range(-0.5f, 0.5f);
+        for (int i = 0; i < n; ++i)
+            Random::range(-0.5f, 0.5f);
         return n;
     }
     engine::Object& hero() { return object("Hero"); }
@@ -55,7 +56,8 @@ TEST_F(LootTest, AChestSpillsItsDrawnOrbsOnceAndCountsOnce) {
         EXPECT_EQ(level().chestsCollected, 1);
         EXPECT_FLOAT_EQ(level().Chests, 0);
         frames(1);
-        for (const auto& orb : chest.soulPointsIns) EXPECT_TRUE(orb.alive());
+        for (const auto& orb : chest.soulPointsIns)
+            EXPECT_TRUE(orb.alive());
     }
 }
 
@@ -135,14 +137,17 @@ TEST_F(LootTest, EachEggCountsOnceWhateverTheBlows) {
         EXPECT_FALSE(egg.alive());
     }
     frames(1);
-    EXPECT_EQ(component<engine::Text>("Level Managers/Level HUD/Canvas/Objectives Panel/Status/Objective Text").text,
-              "Current Status: Completed.");
+    EXPECT_EQ(
+        component<engine::Text>("Level Managers/Level HUD/Canvas/Objectives Panel/Status/Objective Text")
+            .text,
+        "Current Status: Completed.");
 }
 
 TEST_F(LootTest, ASoulOrbCountsOneAndShowsAtOnce) {
     auto orb = object("Soul Orb").getComponent<game::PickUp>();
     hero().setPosition(object("Soul Orb").position() + engine::Vec2{0, 0.3f});
-    for (int i = 0; i < 10 && !orb->isCollected; ++i) frames(1);
+    for (int i = 0; i < 10 && !orb->isCollected; ++i)
+        frames(1);
     ASSERT_TRUE(orb->isCollected);
     EXPECT_EQ(level().soulPointsCollected, 1);
     EXPECT_EQ(component<engine::Text>("Level Managers/Level HUD/Canvas/Soul Points/Count").text, "1");

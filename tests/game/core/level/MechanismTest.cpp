@@ -22,7 +22,7 @@
 namespace {
 
 class MechanismTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         loadAs("mechanisms.json", "Chapter 1-2");
@@ -78,7 +78,7 @@ TEST_F(MechanismTest, SpikesWaitStabHoldDrawBackAndRest) {
     const float rest = y("Spike Trap/Spikes"), out = y("Spike Trap/Spike Target");
     seconds(0.9);
     EXPECT_FLOAT_EQ(y("Spike Trap/Spikes"), rest); // the first delay
-    seconds(0.3); // 1.2: 0.8 units at 8 per second take 0.1 s
+    seconds(0.3);                                  // 1.2: 0.8 units at 8 per second take 0.1 s
     EXPECT_FLOAT_EQ(y("Spike Trap/Spikes"), out);
     seconds(2.8); // 4.0: held 3 s from about 1.1
     EXPECT_FLOAT_EQ(y("Spike Trap/Spikes"), out);
@@ -117,7 +117,8 @@ TEST_F(MechanismTest, ABouncePadReplacesOnlyTheVerticalSpeed) {
     hero().setPosition({2.5f, -2.29f});
     frames(2);
     runAxis(1);
-    for (int i = 0; i < 100 && sound(14).playCount() == 0; ++i) frames(1);
+    for (int i = 0; i < 100 && sound(14).playCount() == 0; ++i)
+        frames(1);
     ASSERT_EQ(sound(14).playCount(), 1);
     const engine::Vec2 v = game::PlayerController::instance->theRB->velocity();
     EXPECT_GT(v.y, 18);
@@ -245,7 +246,8 @@ TEST_F(MechanismTest, TheTutorialClipsPanelOpensAndClosesWithItsSounds) {
     EXPECT_EQ(uiSound(0).playCount(), 1);
 }
 
-class EffectLifeTest : public LevelFixture, public ::testing::WithParamInterface<std::pair<const char*, float>> {};
+class EffectLifeTest : public LevelFixture,
+                       public ::testing::WithParamInterface<std::pair<const char*, float>> {};
 
 TEST_P(EffectLifeTest, AnEffectLivesItsLifeTime) {
     const auto [scene, life] = GetParam();

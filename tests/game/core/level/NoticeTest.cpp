@@ -5,7 +5,7 @@
 namespace {
 
 class NoticeTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         loadAs("notices.json", "Chapter 1-1");
@@ -52,7 +52,8 @@ TEST_P(OnceNotice, ShowsOnceForTwoSecondsThenGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, OnceNotice,
-                         ::testing::Values(NoticeCase{"Checkpoint Notice", 6, 35}, NoticeCase{"Chest Notice", 12, 33}));
+                         ::testing::Values(NoticeCase{"Checkpoint Notice", 6, 35},
+                                           NoticeCase{"Chest Notice", 12, 33}));
 
 TEST_F(NoticeTest, ANoticeShownWhilePausedWaitsForTimeToRun) {
     heroAt(6);

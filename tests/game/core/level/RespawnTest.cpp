@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Vec2 kStart{0, -2.29f};
 
 class RespawnTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         useScenes({{"Chapter 1-1", "level.json"}});
@@ -38,7 +38,9 @@ protected:
         hero().setPosition(object(checkpoint).position() + engine::Vec2{0, -0.2f});
         frames(3);
     }
-    bool near(engine::Vec2 a, engine::Vec2 b, float tol = 0.25f) { return engine::Vec2::distance(a, b) < tol; }
+    bool near(engine::Vec2 a, engine::Vec2 b, float tol = 0.25f) {
+        return engine::Vec2::distance(a, b) < tol;
+    }
 };
 
 TEST_F(RespawnTest, TheRespawnTimelineWithFadeSpeedOne) {

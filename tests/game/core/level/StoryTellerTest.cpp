@@ -14,12 +14,14 @@ using game::StoryTellerController;
 namespace {
 
 class StoryTellerTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         // The closing cut scene has build index 36; the level sits among the scenes before it.
         std::vector<std::pair<std::string, std::string>> scenes;
-        for (int i = 2; i < 36; ++i) scenes.push_back({i == 35 ? "Chapter 9" : "Scene " + std::to_string(i), i == 35 ? "storyteller.json" : "empty.json"});
+        for (int i = 2; i < 36; ++i)
+            scenes.push_back({i == 35 ? "Chapter 9" : "Scene " + std::to_string(i),
+                              i == 35 ? "storyteller.json" : "empty.json"});
         scenes.push_back({"Last Chapter Cut Scene", "empty.json"});
         useScenes(scenes);
         load("Chapter 9");

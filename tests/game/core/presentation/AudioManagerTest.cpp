@@ -21,12 +21,13 @@ struct PitchColumn {
     float low, high;
 };
 const std::vector<PitchColumn> kPitchColumn = {
-    {0, 0.7f, 1.3f},  {1, 0.7f, 1.3f},  {7, 0.7f, 1.3f},  {19, 0.7f, 1.3f}, {20, 0.7f, 1.3f}, {27, 0.7f, 1.3f},
-    {28, 0.7f, 1.3f}, {29, 0.7f, 1.3f}, {2, 0.6f, 1.4f},  {3, 0.6f, 1.4f},  {4, 0.6f, 1.4f},  {5, 0.6f, 1.4f},
+    {0, 0.7f, 1.3f},  {1, 0.7f, 1.3f},  {7, 0.7f, 1.3f},  {19, 0.7f, 1.3f},
+    {20, 0.7f, 1.3f}, {27, 0.7f, 1.3f}, {28, 0.7f, 1.3f}, {29, 0.7f, 1.3f},
+    {2, 0.6f, 1.4f},  {3, 0.6f, 1.4f},  {4, 0.6f, 1.4f},  {5, 0.6f, 1.4f},
     {6, 0.6f, 1.4f},  {23, 0.6f, 1.4f}, {24, 0.6f, 1.4f}, {25, 0.6f, 1.4f}};
 
 class AudioManagerTest : public PresentationFixture {
-protected:
+  protected:
     void loadWith(std::optional<bool> sfx, std::optional<bool> music) {
         if (sfx) store().setBool(game::SaveKeys::sfx, *sfx);
         if (music) store().setBool(game::SaveKeys::music, *music);
@@ -38,12 +39,14 @@ protected:
     AudioSource& ambient() { return component<AudioSource>("AudioManager/Ambient Music"); }
     std::vector<int> playCounts() {
         std::vector<int> c;
-        for (const auto& s : manager().soundEffects) c.push_back(s->playCount());
+        for (const auto& s : manager().soundEffects)
+            c.push_back(s->playCount());
         return c;
     }
     std::vector<float> pitches() {
         std::vector<float> p;
-        for (const auto& s : manager().soundEffects) p.push_back(s->pitch);
+        for (const auto& s : manager().soundEffects)
+            p.push_back(s->pitch);
         return p;
     }
 };
@@ -62,8 +65,9 @@ TEST_F(AudioManagerTest, SettingsAreReadWhenCreatedAndRuleWhatPlays) {
         {false, false, false, false, false, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sfx " << (c.sfx ? (*c.sfx ? "true" : "false") : "absent") << ", music "
-                                          << (c.music ? (*c.music ? "true" : "false") : "absent"));
+        SCOPED_TRACE(::testing::Message()
+                     << "sfx " << (c.sfx ? (*c.sfx ? "true" : "false") : "absent") << ", music "
+                     << (c.music ? (*c.music ? "true" : "false") : "absent"));
         startHost();
         loadWith(c.sfx, c.music);
         EXPECT_EQ(AudioManager::instanceAudioManager.get(), &manager());
@@ -92,19 +96,23 @@ TEST_F(AudioManagerTest, StopsEndTheirEntryWhateverTheSettings) {
         bool sfx, music;
         bool viaStopSFX;
     };
-    const Case cases[] = {{false, true, true}, {false, true, false}, {true, false, true}, {true, false, false},
-                          {true, true, true},  {true, true, false}};
+    const Case cases[] = {{false, true, true},  {false, true, false}, {true, false, true},
+                          {true, false, false}, {true, true, true},   {true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "sfx " << c.sfx << ", music " << c.music << ", "
                                           << (c.viaStopSFX ? "StopSFX" : "StopMusic"));
         startHost();
         loadWith(c.sfx, c.music);
         // Whichever setting is on starts the track; the other one is off.
-        if (c.music) manager().PlayMusic(17);
-        else manager().PlaySFX(17);
+        if (c.music)
+            manager().PlayMusic(17);
+        else
+            manager().PlaySFX(17);
         ASSERT_TRUE(entry(17).isPlaying());
-        if (c.viaStopSFX) manager().StopSFX(17);
-        else manager().StopMusic(17);
+        if (c.viaStopSFX)
+            manager().StopSFX(17);
+        else
+            manager().StopMusic(17);
         EXPECT_FALSE(entry(17).isPlaying());
         frames(1);
         EXPECT_FALSE(entry(17).isPlaying());
@@ -193,7 +201,8 @@ TEST_F(AudioManagerTest, AnEntryNeverOverlapsItself) {
     const engine::Json sounds = host->dump()["sounds"];
     EXPECT_EQ(sounds["lists"]["game"], engine::Json::array({2})) << sounds.dump();
     int voices = 0;
-    for (const auto& row : sounds["playing"]) voices += row["source"] == "AudioManager/02 Hit Impact";
+    for (const auto& row : sounds["playing"])
+        voices += row["source"] == "AudioManager/02 Hit Impact";
     EXPECT_EQ(voices, 1) << sounds.dump();
 }
 

@@ -20,7 +20,7 @@ const std::map<std::string, float> kRates = {
 };
 
 class CameraControllerTest : public PresentationFixture {
-protected:
+  protected:
     void SetUp() override {
         PresentationFixture::SetUp();
         load("camera.json");
@@ -30,7 +30,8 @@ protected:
     CameraController& controller() { return component<CameraController>("Camera/Main Camera"); }
     std::map<std::string, Vec2> layers() {
         std::map<std::string, Vec2> p;
-        for (const auto& [path, rate] : kRates) p[path] = object(path).position();
+        for (const auto& [path, rate] : kRates)
+            p[path] = object(path).position();
         return p;
     }
 };
@@ -76,7 +77,8 @@ TEST_F(CameraControllerTest, TheFirstFrameShiftsLayersByTheStartingX) {
     hero().setPosition({20, 1});
     frames(1);
     const auto shifted = layers();
-    for (const auto& [path, rate] : kRates) EXPECT_NEAR(shifted.at(path).x - laidOut.at(path).x, rate * 20, 1e-4) << path;
+    for (const auto& [path, rate] : kRates)
+        EXPECT_NEAR(shifted.at(path).x - laidOut.at(path).x, rate * 20, 1e-4) << path;
 }
 
 TEST_F(CameraControllerTest, StopFollowFreezesCameraAndLayers) {
@@ -91,7 +93,8 @@ TEST_F(CameraControllerTest, StopFollowFreezesCameraAndLayers) {
     }
     EXPECT_FLOAT_EQ(camera().position().x, cameraAt.x);
     EXPECT_FLOAT_EQ(camera().position().y, cameraAt.y);
-    for (const auto& [path, at] : layersAt) EXPECT_FLOAT_EQ(object(path).position().x, at.x) << path;
+    for (const auto& [path, at] : layersAt)
+        EXPECT_FLOAT_EQ(object(path).position().x, at.x) << path;
 }
 
 } // namespace

@@ -1,14 +1,14 @@
+#include "game/core/presentation/FlashScreenController.h"
 #include "PresentationFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/core/presentation/FlashScreenController.h"
 
 using game::FlashScreenController;
 
 namespace {
 
 class FlashScreenControllerTest : public PresentationFixture {
-protected:
+  protected:
     FlashScreenController& flash() { return component<FlashScreenController>("Flash"); }
     engine::Image& image() { return *flash().flashScreen; }
     bool shown() { return image().gameObject().activeSelf(); }

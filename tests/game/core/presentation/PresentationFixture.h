@@ -10,7 +10,7 @@
 
 // The whole game over the real content, with an empty in-memory store; scenes from this folder's fixtures.
 class PresentationFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 1.0 / 60.0;
 
     void SetUp() override { startHost(); }
@@ -35,8 +35,7 @@ protected:
         if (!o) throw std::runtime_error("no object " + path);
         return *o;
     }
-    template <class T>
-    T& component(const std::string& path) {
+    template <class T> T& component(const std::string& path) {
         auto h = object(path).getComponent<T>();
         if (!h.alive()) throw std::runtime_error(path + " has no such component");
         return *h;

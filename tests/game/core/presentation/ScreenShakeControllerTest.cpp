@@ -1,14 +1,14 @@
+#include "game/core/presentation/ScreenShakeController.h"
 #include "PresentationFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/CameraRig.h"
-#include "game/core/presentation/ScreenShakeController.h"
 
 using game::ScreenShakeController;
 
 namespace {
 
 class ScreenShakeControllerTest : public PresentationFixture {
-protected:
+  protected:
     void SetUp() override {
         PresentationFixture::SetUp();
         load("camera.json");

@@ -27,7 +27,8 @@ uint64_t hashSamples(const std::vector<float>& s) {
 
 float peak(const std::vector<float>& s) {
     float p = 0;
-    for (float f : s) p = std::max(p, std::fabs(f));
+    for (float f : s)
+        p = std::max(p, std::fabs(f));
     return p;
 }
 

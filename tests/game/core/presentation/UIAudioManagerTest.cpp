@@ -1,14 +1,14 @@
+#include "game/core/presentation/UIAudioManager.h"
 #include "PresentationFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/SaveKeys.h"
-#include "game/core/presentation/UIAudioManager.h"
 
 using game::UIAudioManager;
 
 namespace {
 
 class UIAudioManagerTest : public PresentationFixture {
-protected:
+  protected:
     UIAudioManager& manager() { return component<UIAudioManager>("UIAudioManager"); }
     int plays(int i) { return manager().UIsoundEffects.at(static_cast<size_t>(i))->playCount(); }
 };
