@@ -149,7 +149,8 @@ class AnimController::Parser {
         const std::string where = "state " + quoted(name);
         if (name.empty() || name == anyState) return fail(where, "is not a usable state name");
         if (!j.is_object()) return fail(where, "expected an object with \"length\"");
-        if (!onlyKeys(j, {"length", "loop", "events", "frames", "fps"}, where)) return false;
+        if (!onlyKeys(j, {"length", "loop", "events", "frames", "fps", "rotation", "position"}, where))
+            return false;
         State s;
         s.name = name;
         if (!j.contains("length") || !j["length"].is_number() || j["length"].get<float>() <= 0)
@@ -179,7 +180,35 @@ class AnimController::Parser {
         } else if (j.contains("fps")) {
             return fail(where, "\"fps\" without \"frames\"");
         }
+        if (j.contains("rotation") && !curve(s, where, "rotation", j["rotation"], 1, s.rotation))
+            return false;
+        if (j.contains("position") && !curve(s, where, "position", j["position"], 2, s.position))
+            return false;
         c_.states_.push_back(std::move(s));
+        return true;
+    }
+
+    // [[time, value...], ...] with `width` values per key, times increasing within the clip.
+    bool curve(const State& s, const std::string& where, const char* name, const Json& list, int width,
+               AnimCurve& out) {
+        const std::string shape = width == 1 ? "[time, degrees]" : "[time, x, y]";
+        const std::string what = std::string("\"") + name + "\"";
+        if (!list.is_array() || list.empty())
+            return fail(where, what + " must be a list of " + shape + " keys");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Json& k = list[i];
+            const std::string at = what + " key " + std::to_string(i + 1);
+            if (!k.is_array() || k.size() != static_cast<size_t>(width) + 1 ||
+                !std::all_of(k.begin(), k.end(), [](const Json& v) { return v.is_number(); }))
+                return fail(where, at + " must be " + shape);
+            AnimCurve::Key key{k[0].get<float>(), {k[1].get<float>(), width > 1 ? k[2].get<float>() : 0.0f}};
+            if (key.time < 0 || key.time > s.length)
+                return fail(where, at + ": the time must lie within the clip (0 to " + secondsText(s.length) +
+                                       " s)");
+            if (!out.empty() && key.time <= out.keys().back().time)
+                return fail(where, at + ": times must increase from key to key");
+            out.add(key);
+        }
         return true;
     }
 

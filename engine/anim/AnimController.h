@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimCurve.h"
 #include "engine/core/Json.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ namespace engine {
 // Parameters: "trigger" | "bool" | "float" | "int", or {"type", "default"} (triggers take no default).
 // States: "length" (seconds, > 0, required), "loop" (default false), "events" (time in 0..length seconds,
 // "method" by name, optional "arg": an integer, a number or a string), "frames" (sprite names, shown at "fps"
-// frames per second; required with frames) for the object's SpriteRenderer.
+// frames per second; required with frames) for the object's SpriteRenderer; "rotation" ([[time, degrees],
+// ...]) and "position" ([[time, x, y], ...]) keyframes that move the object while the state plays, as
+// offsets from its place in the scene (so one controller serves props placed anywhere), times increasing
+// within 0..length.
 // Transitions: "from" a state or "Any State"; "to" a state; "conditions" all of which must hold:
 // "if" / "ifNot" on bools and triggers, "greater" / "less" / "equals" / "notEqual" with a "value" on ints
 // and floats; "exitTime" (normalised clip time, 1 = the clip's end) that must have been reached as well;
@@ -63,6 +67,8 @@ class AnimController {
         std::vector<Event> events; // by time, then file order
         std::vector<std::string> frames;
         float fps = 0;
+        AnimCurve rotation;           // degrees, in x
+        AnimCurve position;           // metres
         std::vector<int> transitions; // candidates from this state and Any State, in test order
     };
     struct Condition {

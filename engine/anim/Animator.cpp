@@ -7,6 +7,7 @@
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -246,6 +247,7 @@ void Animator::step(float dt) {
     if (time_ > prev) fireEvents(prev, time_);
     if (epoch != epoch_ || !isActiveAndEnabled()) return;
     showFrame();
+    pose();
     const int t = chooseTransition(prev);
     if (t < 0) return;
     const auto& tr = ctrl_->transitions()[static_cast<size_t>(t)];
@@ -262,6 +264,7 @@ void Animator::enter(int s) {
     entered_ = true;
     ++epoch_;
     showFrame();
+    pose();
     fireEvents(-1, 0);
 }
 
@@ -339,6 +342,18 @@ void Animator::showFrame() {
     const long long i = std::min(static_cast<long long>(std::floor(t * s.fps + 1e-9)), count - 1);
     const std::string& name = s.frames[static_cast<size_t>(i)];
     if (sprite_->sprite != name) sprite_->setSprite(name);
+}
+
+// Clip time as keys and frames see it: a looping clip starts over with each pass, an ended one holds.
+void Animator::pose() {
+    const auto& s = state();
+    if (s.rotation.empty() && s.position.empty()) return;
+    Object& o = gameObject();
+    if (!rest_) rest_ = Rest{o.localPosition(), o.localRotation()};
+    const double len = s.length;
+    const auto t = static_cast<float>(s.loop ? time_ - std::floor(time_ / len) * len : std::min(time_, len));
+    if (!s.rotation.empty()) o.setLocalRotation(rest_->rotation + s.rotation.sample(t).x);
+    if (!s.position.empty()) o.setLocalPosition(rest_->position + s.position.sample(t));
 }
 
 } // namespace engine

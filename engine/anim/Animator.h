@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,11 +29,12 @@ template <> struct Codec<AnimParameterValues> {
 //   behaviours its object has then; a load fault stops the programs through Engine::fail. An animator added
 //   from code starts without one: call setController().
 // - Each frame's animate phase (after update and the timed sequences) advances every live animator by
-//   Time::deltaTime() x speed: the clip time moves on, the events it passed fire, the sprite frame is set,
-//   then at most one transition is taken. A trigger or bool set in update therefore changes the state in the
-//   same frame. Entering a state restarts its clip at 0 and fires its events at time 0 at once (for the
-//   entry state: in the animator's first step). Events call the named method on every behaviour of the
-//   object that has it, enabled or not; a looping clip fires its events again on every pass.
+//   Time::deltaTime() x speed: the clip time moves on, the events it passed fire, the sprite frame and the
+//   state's rotation and position keys are applied, then at most one transition is taken. A trigger or bool
+//   set in update therefore changes the state in the same frame. Entering a state restarts its clip at 0 and
+//   fires its events at time 0 at once (for the entry state: in the animator's first step). Events call the
+//   named method on every behaviour of the object that has it, enabled or not; a looping clip fires its
+//   events again on every pass.
 // - Transitions are tested in the order of the controller (priority, then file order); the first whose
 //   conditions and exit time hold is taken, one per step at most. An Any State transition into the current
 //   state is skipped (its trigger stays set) unless it allows canTransitionToSelf. A transition from a state
@@ -41,6 +43,9 @@ template <> struct Codec<AnimParameterValues> {
 // - A trigger stays set until a transition that tests it with "if" is taken.
 // - Disabled (or on an inactive object) it holds its state and time, fires nothing, keeps its parameters
 //   (which code may still set), and goes on from there when enabled again.
+// - Keys move the object (and so its colliders, at the next physics step) relative to the pose it had when
+//   keys first moved it: its place in the scene. A looping clip's keys loop with it; a clip that has ended
+//   holds its last key. A state without keys leaves the pose where it is.
 // - Setting or reading a parameter the controller does not have (or with the wrong type) does nothing and
 //   logs one warning per name.
 class Animator : public Behaviour {
@@ -103,6 +108,7 @@ class Animator : public Behaviour {
     int chooseTransition(double prevTime) const;
     bool holds(const AnimController::Condition& c) const;
     void showFrame();
+    void pose();
     AnimParameterValues dumpParameters() const;
     const AnimController::State& state() const { return ctrl_->states()[static_cast<size_t>(state_)]; }
 
@@ -110,6 +116,11 @@ class Animator : public Behaviour {
     std::vector<Value> values_;
     std::vector<std::vector<Binding>> bindings_; // by event id
     Handle<SpriteRenderer> sprite_;
+    struct Rest {
+        Vec2 position;
+        float rotation = 0;
+    };
+    std::optional<Rest> rest_; // the object's pose before keys first moved it
     int state_ = -1;
     double time_ = 0;      // seconds since the state was entered
     bool entered_ = false; // the current state's time-0 events have fired
