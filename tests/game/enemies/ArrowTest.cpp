@@ -77,6 +77,17 @@ TEST_F(ArrowTest, MeetingTheHero) {
     }
 }
 
+TEST_F(ArrowTest, AGoneBowmansDamageStillCounts) {
+    game::BanditBowmanController::instance->attackDamageBanditBowman = 3;
+    world().destroy(object("Bowman"));
+    frames(1);
+    ASSERT_FALSE(game::BanditBowmanController::instance.alive());
+    const int full = health().currentHealth;
+    shoot({26, 0.9f}, -90);
+    hold({"open hero", 0, 0, false, false, 3, true}, 1.0);
+    EXPECT_EQ(full - health().currentHealth, 3);
+}
+
 TEST_F(ArrowTest, TheGroundBurstsIt) {
     auto arrow = shoot({20, 2}, 180); // straight down
     seconds(0.5);

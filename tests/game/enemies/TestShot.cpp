@@ -1,0 +1,10 @@
+#include "TestShot.h"
+
+#include "game/enemies/base/EnemyReach.h"
+
+ENGINE_REGISTER(TestShot)
+
+void TestShot::onHeroHit() {
+    ++heroHits;
+    heroOpenAtHit = game::EnemyReach::heroOpen();
+}
