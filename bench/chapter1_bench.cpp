@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchHost.h"
 #include "app/common/GameHost.h"
 #include "engine/core/Object.h"
 #include "engine/physics/RigidBody2D.h"
@@ -13,20 +14,16 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-app::HostOptions memoryOnly() {
-    app::HostOptions o;
-    o.memoryStore = true;
-    return o;
-}
+using bench::kFrame;
+using bench::memoryOnly;
 
 bool startLevel(app::GameHost& host, const std::string& scene, benchmark::State& state) {
     std::string err;
-    if (!host.start(err) || !host.loadScene(scene, err)) {
+    if (!host.start(err)) {
         state.SkipWithError(err.c_str());
         return false;
     }
+    if (!bench::load(host, scene, state)) return false;
     host.runFrames(60, kFrame);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/audio/AudioSynth.h"
+#include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioWav.h"
 #include "engine/content/ContentLibrary.h"
 
@@ -22,6 +22,7 @@ bool AudioClipLibrary::load(std::string& error) {
     entries_.clear();
     order_.clear();
     cache_.clear();
+    synthesised_.clear();
     loadError_.clear();
     std::error_code ec;
     if (dir_.empty() || !std::filesystem::exists(clipsPath(), ec)) return true;
@@ -54,35 +55,44 @@ bool AudioClipLibrary::load(std::string& error) {
     return true;
 }
 
-std::shared_ptr<const AudioClip> AudioClipLibrary::get(const std::string& name, std::string& error) {
-    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+bool AudioClipLibrary::prepare(const std::string& name, std::string& error) {
+    if (cache_.count(name)) return true;
     if (!safeName(name)) {
         error = "\"" + name + "\" is not a sound clip name";
-        return nullptr;
+        return false;
     }
-    auto clip = std::make_shared<AudioClip>();
     std::error_code ec;
     const std::string wav = dir_.empty() ? std::string() : wavPath(name);
     if (!wav.empty() && std::filesystem::is_regular_file(wav, ec)) {
+        auto clip = std::make_shared<AudioClip>();
         if (!AudioWav::load(wav, *clip, error)) {
             error = "sound clip \"" + name + "\": " + error;
-            return nullptr;
+            return false;
         }
         clip->name = name;
-    } else if (auto it = entries_.find(name); it != entries_.end()) {
-        *clip = AudioSynth::render(name, it->second);
-    } else {
-        error = "no sound clip \"" + name + "\"";
-        if (dir_.empty())
-            error += " (there is no audio folder)";
-        else if (!loadError_.empty())
-            error += " (" + loadError_ + ")";
-        else
-            error += " in " + clipsPath() + " and no " + wav;
-        return nullptr;
+        cache_[name] = std::move(clip);
+        return true;
     }
-    cache_[name] = clip;
-    return clip;
+    if (auto it = entries_.find(name); it != entries_.end()) {
+        AudioClipCache::shared().prefetch(name, it->second);
+        synthesised_.insert(name);
+        return true;
+    }
+    error = "no sound clip \"" + name + "\"";
+    if (dir_.empty())
+        error += " (there is no audio folder)";
+    else if (!loadError_.empty())
+        error += " (" + loadError_ + ")";
+    else
+        error += " in " + clipsPath() + " and no " + wav;
+    return false;
+}
+
+std::shared_ptr<const AudioClip> AudioClipLibrary::get(const std::string& name, std::string& error) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (!synthesised_.count(name) && !prepare(name, error)) return nullptr;
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    return AudioClipCache::shared().get(name, entries_.find(name)->second);
 }
 
 } // namespace engine

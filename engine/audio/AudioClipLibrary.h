@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 
 namespace engine {
 
-// The sound clips of content/audio: the entries of clips.json, synthesised on first use, and WAV files
-// named <clip>.wav, which replace an entry of the same name. Each clip is made once and cached.
+// The sound clips of content/audio: the entries of clips.json, synthesised through the process's clip cache,
+// and WAV files named <clip>.wav, which replace an entry of the same name and are read once.
 class AudioClipLibrary {
   public:
     // An empty directory means no clips at all.
@@ -19,7 +20,11 @@ class AudioClipLibrary {
     // Reads clips.json if there is one; false with a message naming the file and the clip at fault.
     bool load(std::string& error);
 
-    // The clip by name; nullptr with a message naming the file and the clip when it is unknown or unreadable.
+    // Checks that the clip can be made and starts making it off the frame loop (a WAV file is read now);
+    // false with a message naming the file and the clip when it is unknown or unreadable.
+    bool prepare(const std::string& name, std::string& error);
+    // The clip by name, made now if it is not ready yet; nullptr with a message naming the file and the clip
+    // when it is unknown or unreadable.
     std::shared_ptr<const AudioClip> get(const std::string& name, std::string& error);
 
     const std::string& directory() const { return dir_; }
@@ -32,7 +37,8 @@ class AudioClipLibrary {
     std::string dir_;
     std::map<std::string, AudioClipSettings, std::less<>> entries_;
     std::vector<std::string> order_;
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_; // WAV files
+    std::set<std::string, std::less<>> synthesised_;                             // entries prepared
     std::string loadError_;
 };
 
