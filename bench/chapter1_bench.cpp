@@ -59,7 +59,7 @@ void BM_BanditChiefFight(benchmark::State& state) {
         hero.gameObject().setPosition({boss->gameObject().position().x + 2 * side, -2.29f});
         hero.theRB->setVelocity({0, 0});
         health.ultimateCounter = 5;
-        boss->currentHealthBanditBoss = 100;
+        boss->currentHealth = 100;
         state.ResumeTiming();
         host.frame(kFrame);
     }

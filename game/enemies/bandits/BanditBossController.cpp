@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/BossActivation.h"
 #include "game/core/level/LevelManager.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -20,9 +19,7 @@ constexpr float kChaseSpeed = 5;
 constexpr float kResetSpeed = 4;
 constexpr float kRageDashHealth = 50;
 constexpr float kPushDelay = 0.7f;
-constexpr float kHeroInvincibleLength = 1;
 constexpr float kHeroInvincibilityGap = 1;
-constexpr float kDamageEffectLength = 0.4f;
 constexpr float kSurrenderTimeScale = 0.25f;
 constexpr float kSurrenderSlowness = 1;
 constexpr int kSwingSound = 23;
@@ -33,161 +30,100 @@ constexpr int kBossTrack = 17;
 } // namespace
 
 const PatrolValues& BanditBossController::values() {
-    static const PatrolValues v = [] {
-        // Its own AI step composes the shared pieces; these values serve the patrol, wait, knock-back and
-        // damage.
-        PatrolValues p;
-        p.turnThreshold = 2.5f;
-        // The ranged form of the patrol step: it faces the walk on every step at the speed left to it.
-        p.patrolTestsTurnPoints = false;
-        p.patrolSetsSpeed = false;
-        p.knockBackTrigger = "";
-        return p;
-    }();
+    // Its own AI step composes the shared pieces; these values serve the patrol, wait, knock-back and
+    // damage. The patrol step is the ranged one: it faces the walk on every step at the speed left to it.
+    static constexpr PatrolValues v{
+        .word = "BanditBoss",
+        .moveSpeed = 4,
+        .times = {10, 1},
+        .thresholds = {10, 2.5f},
+        .turnThreshold = 2.5f,
+        .health = 125,
+        .knockBack = {0.5f, 0.7f},
+        .waitToDisable = -1,
+        .triggers = {.knockBack = ""},
+        .hitFlash = {.form = HitFlashForm::OnKnockBack, .begin = "DE Pirate Looter", .seconds = 0.4f},
+        .hitAtPoint = true,
+        .stunWaits = {0, 0, 0},
+        .patrolTestsTurnPoints = false,
+        .patrolSetsSpeed = false,
+    };
     return v;
-}
-
-PatrolFields BanditBossController::patrolFields() {
-    return {.moveSpeed = moveSpeedBanditBoss,
-            .leftPoint = leftPoint,
-            .rightPoint = rightPoint,
-            .rightEnd = rightEnd,
-            .leftEnd = leftEnd,
-            .facingRight = m_FacingRight,
-            .movingRight = movingRight,
-            .checkPlayer = checkPlayer,
-            .checkPlayerMovement = checkPlayerMovement,
-            .dead = banditBossDead,
-            .body = theRBBanditBoss,
-            .hero = playerBrannok,
-            .root = enemyBanditBoss,
-            .anim = animBanditBoss,
-            .hitFlash = animTakeDamageBrannok,
-            .moveTime = moveTime,
-            .waitTime = waitTime,
-            .moveCount = moveCount,
-            .waitCount = waitCount,
-            .watchThreshold = enemy_Watch_Threshold,
-            .attackThreshold = enemy_Attack_Threshold,
-            .negativeThreshold = nullptr,
-            .maxHealth = maxHealthBanditBoss,
-            .health = currentHealthBanditBoss,
-            .invincibleLength = invincibleLengthBanditBoss,
-            .invincibleCounter = invincibleCounterBanditBoss,
-            .stunCheck = nullptr,
-            .knockBackLength = knockBackLengthBanditBoss,
-            .knockBackForce = knockBackForceBanditBoss,
-            .knockBackCounter = knockBackCounterBanditBoss,
-            .waitToDisable = nullptr,
-            .attacking = checkBanditBossAttack,
-            .takeHit = takeHit,
-            .takeHitPoint = &takeHitPoint,
-            .swordofStars = {nullptr, nullptr, nullptr},
-            .creep = nullptr};
 }
 
 void BanditBossController::awake() {
     instanceBanditBoss = self<BanditBossController>();
-    patrol_.created();
-}
-
-void BanditBossController::start() {
-    patrol_.firstFrame();
+    PatrolEnemyCore::awake();
 }
 
 bool BanditBossController::inComboState() const {
-    return animBanditBoss.alive() &&
-           (animBanditBoss->isInState(kAxeState) || animBanditBoss->isInState(kKickState));
+    return anim.alive() && (anim->isInState(kAxeState) || anim->isInState(kKickState));
 }
 
 void BanditBossController::update() {
-    if (knockBackCounterBanditBoss <= 0 && !banditBossDead) {
+    if (knockBackCounter <= 0 && !dead) {
         enemyAI();
         if (inComboState())
-            moveSpeedBanditBoss = 0;
+            moveSpeed = 0;
         else
-            patrol_.patrolOrWait();
+            patrolOrWait();
     } else {
-        patrol_.knockBackPush();
+        knockBackPush();
     }
-    patrol_.countDownInvincibility();
-    rageDashCheck = currentHealthBanditBoss <= kRageDashHealth;
+    countDownInvincibility();
+    rageDashCheck = currentHealth <= kRageDashHealth;
     // Outside its attacks the boss always starts the next frame at the chase speed.
-    if (animBanditBoss.alive() && animBanditBoss->isInState(kRageDashState)) {
-        moveSpeedBanditBoss = 0;
+    if (anim.alive() && anim->isInState(kRageDashState)) {
+        moveSpeed = 0;
         startRoutine(pushCo());
     } else if (inComboState()) {
-        moveSpeedBanditBoss = 0;
+        moveSpeed = 0;
     } else {
-        moveSpeedBanditBoss = kChaseSpeed;
+        moveSpeed = kChaseSpeed;
     }
 }
 
 void BanditBossController::enemyAI() {
-    const float d = patrol_.heroDistance();
-    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement &&
-        !checkBanditBossAttack && !banditBossDead) {
-        patrol_.chaseMove(kChaseSpeed, "walkBegin");
+    const float d = heroDistance();
+    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkAttack &&
+        !dead) {
+        chaseMove(kChaseSpeed, "walkBegin");
         waitCount = 0;
-        patrol_.chaseFacing();
-        patrol_.chaseEndStops();
-        if (inComboState()) moveSpeedBanditBoss = 0;
-    } else if (d < enemy_Attack_Threshold && !banditBossDead) {
+        chaseFacing();
+        chaseEndStops();
+        if (inComboState()) moveSpeed = 0;
+    } else if (d < enemy_Attack_Threshold && !dead) {
         if (rageDashCheck) {
-            patrol_.trigger("rageDash");
+            trigger("rageDash");
             waitCount = 0;
         } else {
-            patrol_.trigger("kick&Swing");
+            trigger("kick&Swing");
             waitCount = 0;
-            moveSpeedBanditBoss = 0;
+            moveSpeed = 0;
         }
-        patrol_.attackFacing();
-        patrol_.chaseEndStops();
+        attackFacing();
+        chaseEndStops();
     } else {
-        patrol_.resetPhase(kResetSpeed, true, false);
+        resetPhase(kResetSpeed, true, false);
     }
 }
 
-void BanditBossController::Flip() {
-    patrol_.flip();
-}
-
-void BanditBossController::TakeDamage(int damage) {
-    patrol_.takeDamage(damage, false);
-}
-
-void BanditBossController::TakeDamageSwordofStars(int damage) {
-    patrol_.takeDamage(damage, true);
-}
-
-void BanditBossController::KnockBack() {
-    patrol_.knockBack();
-    startRoutine(banditBossDamageEffectCO());
-}
-
-Routine BanditBossController::banditBossDamageEffectCO() {
-    return patrol_.hitFlashSequence("DE Pirate Looter", kDamageEffectLength);
-}
-
 Routine BanditBossController::pushCo() {
-    if (!animBanditBoss.alive() || !animBanditBoss->isInState(kRageDashState)) co_return;
+    if (!anim.alive() || !anim->isInState(kRageDashState)) co_return;
     co_await engine::wait(kPushDelay);
     // A dash still pending when the boss gives up must not carry it on.
-    if (banditBossDead) co_return;
-    patrol_.setVelocityX(m_FacingRight ? pushForce : -pushForce);
-    moveSpeedBanditBoss = kChaseSpeed;
-    patrol_.trigger("kick&Swing");
+    if (dead) co_return;
+    setVelocityX(m_FacingRight ? pushForce : -pushForce);
+    moveSpeed = kChaseSpeed;
+    trigger("kick&Swing");
 }
 
 Routine BanditBossController::disablePlayerInvincibility() {
-    const auto& health = PlayerHealthController::instance;
-    if (!health.empty()) health->invincibleLength = 0;
-    co_await engine::wait(kHeroInvincibilityGap);
-    if (!health.empty()) health->invincibleLength = kHeroInvincibleLength;
+    return heroInvincibilityGap(kHeroInvincibilityGap);
 }
 
 void BanditBossController::blow(const Handle<Object>& point, int damage) {
-    if (banditBossDead) return;
+    if (dead) return;
     if (!EnemyReach::strikeFindsHero(point, attackRangeBanditBoss, playerLayersBanditBoss)) return;
     startRoutine(disablePlayerInvincibility());
     EnemyReach::hurtHeroMelee(damage);
@@ -222,19 +158,19 @@ Routine BanditBossController::slowTimeOnDeath() {
 }
 
 void BanditBossController::Die() {
-    banditBossDead = true;
+    dead = true;
     if (const auto& zone = BossActivation::instanceBossActivation; !zone.empty()) zone->bossActivated = false;
     if (const auto& level = LevelManager::instance; !level.empty()) {
         level->enemiesKilledInLevel += 1;
         level->Enemies = 0;
     }
     startRoutine(slowTimeOnDeath());
-    patrol_.trigger("giveUp");
-    patrol_.trigger("giveUpIdle");
+    trigger("giveUp");
+    trigger("giveUpIdle");
     EnemyReach::playSound(kSurrenderSound);
     EnemyReach::stopSound(kBossTrack);
-    knockBackForceBanditBoss = 0;
-    patrol_.setVelocity({0, 0});
+    knockBackForce = 0;
+    setVelocity({0, 0});
     if (!hasSwitched) {
         if (objectToSwitch.alive()) objectToSwitch->setActive(false);
         if (switchedObject.alive()) switchedObject->setActive(true);
@@ -245,34 +181,8 @@ void BanditBossController::Die() {
 
 void BanditBossController::reflect(engine::Reflector<BanditBossController>& r) {
     using C = BanditBossController;
-    r.field("moveSpeedBanditBoss", &C::moveSpeedBanditBoss)
-        .field("leftPoint", &C::leftPoint)
-        .field("rightPoint", &C::rightPoint)
-        .field("rightEnd", &C::rightEnd)
-        .field("leftEnd", &C::leftEnd)
-        .field("m_FacingRight", &C::m_FacingRight)
-        .field("movingRight", &C::movingRight)
-        .field("checkPlayer", &C::checkPlayer)
-        .field("checkPlayerMovement", &C::checkPlayerMovement)
-        .field("banditBossDead", &C::banditBossDead)
-        .field("rageDashCheck", &C::rageDashCheck)
-        .field("theRBBanditBoss", &C::theRBBanditBoss)
-        .field("playerBrannok", &C::playerBrannok)
-        .field("enemyBanditBoss", &C::enemyBanditBoss)
-        .field("animBanditBoss", &C::animBanditBoss)
-        .field("moveTime", &C::moveTime)
-        .field("waitTime", &C::waitTime)
-        .field("moveCount", &C::moveCount)
-        .field("waitCount", &C::waitCount)
-        .field("enemy_Watch_Threshold", &C::enemy_Watch_Threshold)
-        .field("enemy_Attack_Threshold", &C::enemy_Attack_Threshold)
-        .field("maxHealthBanditBoss", &C::maxHealthBanditBoss)
-        .field("currentHealthBanditBoss", &C::currentHealthBanditBoss)
-        .field("invincibleLengthBanditBoss", &C::invincibleLengthBanditBoss)
-        .field("invincibleCounterBanditBoss", &C::invincibleCounterBanditBoss)
-        .field("knockBackLengthBanditBoss", &C::knockBackLengthBanditBoss)
-        .field("knockBackForceBanditBoss", &C::knockBackForceBanditBoss)
-        .field("knockBackCounterBanditBoss", &C::knockBackCounterBanditBoss)
+    reflectPatrol(r);
+    r.field("rageDashCheck", &C::rageDashCheck)
         .field("attackPointBanditBossLeftAxe", &C::attackPointBanditBossLeftAxe)
         .field("attackPointBanditBossRightAxe", &C::attackPointBanditBossRightAxe)
         .field("attackPointBanditBossKick", &C::attackPointBanditBossKick)
@@ -282,23 +192,18 @@ void BanditBossController::reflect(engine::Reflector<BanditBossController>& r) {
         .field("attackDamageAxes", &C::attackDamageAxes)
         .field("attackDamageKick", &C::attackDamageKick)
         .field("attackDamageRageDash", &C::attackDamageRageDash)
-        .field("checkBanditBossAttack", &C::checkBanditBossAttack)
         .field("pushForce", &C::pushForce)
         .field("objectToSwitch", &C::objectToSwitch)
         .field("switchedObject", &C::switchedObject)
         .field("hasSwitched", &C::hasSwitched)
         .field("theBossStoryPanel", &C::theBossStoryPanel)
-        .field("animTakeDamageBrannok", &C::animTakeDamageBrannok)
-        .field("takeHit", &C::takeHit)
-        .field("takeHitPoint", &C::takeHitPoint)
         .method("BanditBossAxeLeft", &C::BanditBossAxeLeft)
         .method("BanditBossAxeRight", &C::BanditBossAxeRight)
         .method("BanditBossKick", &C::BanditBossKick)
         .method("BanditBossRageDash", &C::BanditBossRageDash)
         .method("banditBossSwingSFX", &C::banditBossSwingSFX)
         .method("banditBossKickSFX", &C::banditBossKickSFX)
-        .method("banditBossRageShoutSFX", &C::banditBossRageShoutSFX)
-        .method("Flip", &C::Flip);
+        .method("banditBossRageShoutSFX", &C::banditBossRageShoutSFX);
 }
 
 } // namespace game

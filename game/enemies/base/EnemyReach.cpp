@@ -35,6 +35,12 @@ void EnemyReach::hurtHeroRanged(int damage) {
     PlayerHealthController::instance.call(&PlayerHealthController::TakeDamageBanditBowman, damage);
 }
 
+bool EnemyReach::strikeHero(const Handle<Object>& point, float radius, LayerMask layers, int damage) {
+    if (!strikeFindsHero(point, radius, layers)) return false;
+    hurtHeroMelee(damage);
+    return true;
+}
+
 bool EnemyReach::strikeFindsHero(const Handle<Object>& point, float radius, LayerMask layers) {
     const auto& health = PlayerHealthController::instance;
     if (!point.alive() || !health.alive()) return false;

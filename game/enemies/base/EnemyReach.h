@@ -19,6 +19,8 @@ struct EnemyReach {
     // Whether a strike circle finds the hero: only colliders of the hero's own object tree count, so a blow
     // is one hit however many of its colliders (or other bodies on the hero's layers) lie in the circle.
     static bool strikeFindsHero(const Handle<Object>& point, float radius, LayerMask layers);
+    // A strike event: hurts the hero through the melee entry point when the circle finds it.
+    static bool strikeHero(const Handle<Object>& point, float radius, LayerMask layers, int damage);
 
     static void playSound(int index);
     static void stopSound(int index);

@@ -67,7 +67,7 @@ TEST(Chapter1PlayTest, ScriptedRunsReachTheExit) {
         if (r.boss) {
             const auto& boss = game::BanditBossController::instanceBanditBoss;
             ASSERT_TRUE(boss.alive());
-            EXPECT_TRUE(boss->banditBossDead);
+            EXPECT_TRUE(boss->dead);
             EXPECT_TRUE(boss->hasSwitched);
             EXPECT_FALSE(game::BossActivation::instanceBossActivation->bossActivated);
             EXPECT_EQ(level.enemiesKilledInLevel, static_cast<int>(level.mobsPlayerKilled) + 1);

@@ -26,17 +26,17 @@ TEST_F(AssassinTest, TheZoneWakesTheHiddenAssassinWhichCreepsUntilItAttacks) {
     bool crept = false;
     for (int i = 0; i < 30 && !crept; ++i) {
         frames(1);
-        crept = a.animBanditAssassin->currentState() == "Bandit_Assassin_Crouch";
+        crept = a.anim->currentState() == "Bandit_Assassin_Crouch";
     }
     EXPECT_TRUE(crept);
-    EXPECT_LT(a.theRBBanditAssassin->velocity().x, 0);
+    EXPECT_LT(a.theRB->velocity().x, 0);
 
     // In reach it attacks, and from then on it walks when it chases.
     bool attacked = false;
     for (int i = 0; i < 200 && !attacked; ++i) {
         placeHero({56, 0.71f});
         frames(1);
-        attacked = a.animBanditAssassin->currentState() == "Bandit_Assassin_Attack";
+        attacked = a.anim->currentState() == "Bandit_Assassin_Attack";
     }
     ASSERT_TRUE(attacked);
     EXPECT_FALSE(a.banditAssassinWakeUp);
@@ -44,7 +44,7 @@ TEST_F(AssassinTest, TheZoneWakesTheHiddenAssassinWhichCreepsUntilItAttacks) {
     bool walked = false;
     for (int i = 0; i < 100 && !walked; ++i) {
         frames(1);
-        walked = a.animBanditAssassin->currentState() == "Bandit_Assassin_Walk" && a.checkPlayer;
+        walked = a.anim->currentState() == "Bandit_Assassin_Walk" && a.checkPlayer;
     }
     EXPECT_TRUE(walked);
 }

@@ -33,17 +33,17 @@ TEST_F(BossTest, TheZoneWakesTheChiefAndTheBossTrack) {
     wake();
     EXPECT_TRUE(game::BossActivation::instanceBossActivation->bossActivated);
     EXPECT_TRUE(playing(17));
-    EXPECT_EQ(boss().currentHealthBanditBoss, 125);
+    EXPECT_EQ(boss().currentHealth, 125);
 }
 
 TEST_F(BossTest, SurrenderBundle) {
     wake();
     auto& b = boss();
     const float mobs = level().Mobs;
-    b.currentHealthBanditBoss = 3;
+    b.currentHealth = 3;
     b.TakeDamage(3);
 
-    EXPECT_TRUE(b.banditBossDead);
+    EXPECT_TRUE(b.dead);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
     EXPECT_FLOAT_EQ(level().Enemies, 0);
     EXPECT_EQ(level().enemiesKilledInLevel, 1);
@@ -61,14 +61,14 @@ TEST_F(BossTest, SurrenderBundle) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
     seconds(0.2);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ(b.animBanditBoss->currentState(), "Bandit_Boss_Give_Up_Idle");
+    EXPECT_EQ(b.anim->currentState(), "Bandit_Boss_Give_Up_Idle");
 
     // Further hits do nothing; the door is swapped once only.
     object("Arena/Closed Door").setActive(true);
     b.TakeDamage(5);
     b.TakeDamageSwordofStars(5);
     b.Die();
-    EXPECT_EQ(b.currentHealthBanditBoss, 0);
+    EXPECT_EQ(b.currentHealth, 0);
     EXPECT_TRUE(object("Arena/Closed Door").activeSelf());
     EXPECT_EQ(level().enemiesKilledInLevel, 2); // Die itself counts; the hits never reach it
     EXPECT_TRUE(object("Arena/Bandit Chief").alive());
@@ -77,7 +77,7 @@ TEST_F(BossTest, SurrenderBundle) {
 TEST_F(BossTest, FromHalfHealthTheChiefDashesAndIsPushedOnAfterTheDash) {
     wake();
     auto& b = boss();
-    b.currentHealthBanditBoss = 50;
+    b.currentHealth = 50;
     const engine::Vec2 c = b.gameObject().position();
     const float side = b.m_FacingRight ? 1.0f : -1.0f;
     bool dashing = false;
@@ -85,34 +85,34 @@ TEST_F(BossTest, FromHalfHealthTheChiefDashesAndIsPushedOnAfterTheDash) {
     for (; frame < 100 && !dashing; ++frame) {
         placeHero({c.x + 2 * side, 0.71f});
         frames(1);
-        dashing = b.animBanditBoss->isInState("Bandit_Boss_Rage_Dash");
+        dashing = b.anim->isInState("Bandit_Boss_Rage_Dash");
     }
     ASSERT_TRUE(dashing);
     placeHero({c.x - 30, 0.71f});
     seconds(0.8);
-    EXPECT_NEAR(b.theRBBanditBoss->velocity().x, 5 * side, 1e-4);
+    EXPECT_NEAR(b.theRB->velocity().x, 5 * side, 1e-4);
 }
 
 TEST_F(BossTest, NoPushAfterTheSurrender) {
     wake();
     auto& b = boss();
-    b.currentHealthBanditBoss = 40;
+    b.currentHealth = 40;
     const engine::Vec2 c = b.gameObject().position();
     const float side = b.m_FacingRight ? 1.0f : -1.0f;
     bool dashing = false;
     for (int i = 0; i < 100 && !dashing; ++i) {
         placeHero({c.x + 2 * side, 0.71f});
         frames(1);
-        dashing = b.animBanditBoss->isInState("Bandit_Boss_Rage_Dash");
+        dashing = b.anim->isInState("Bandit_Boss_Rage_Dash");
     }
     ASSERT_TRUE(dashing);
     seconds(0.3);
     b.TakeDamage(40);
-    ASSERT_TRUE(b.banditBossDead);
+    ASSERT_TRUE(b.dead);
     const float x = b.gameObject().position().x;
     for (int i = 0; i < 150; ++i) {
         frames(1);
-        ASSERT_FLOAT_EQ(b.theRBBanditBoss->velocity().x, 0) << "frame " << i;
+        ASSERT_FLOAT_EQ(b.theRB->velocity().x, 0) << "frame " << i;
     }
     EXPECT_NEAR(b.gameObject().position().x, x, 1e-3);
 }
@@ -120,9 +120,9 @@ TEST_F(BossTest, NoPushAfterTheSurrender) {
 TEST_F(BossTest, NoBlowLandsAfterTheSurrender) {
     wake();
     auto& b = boss();
-    b.currentHealthBanditBoss = 1;
+    b.currentHealth = 1;
     b.TakeDamage(1);
-    ASSERT_TRUE(b.banditBossDead);
+    ASSERT_TRUE(b.dead);
     const int full = health().currentHealth;
     // A combo clip still running at the surrender fires its events all the same.
     const struct {
@@ -163,9 +163,9 @@ TEST_F(BossTest, SwordOfStarsShakesHarderButNeverFreezes) {
     wake();
     auto& b = boss();
     b.TakeDamageSwordofStars(6);
-    EXPECT_EQ(b.currentHealthBanditBoss, 119);
+    EXPECT_EQ(b.currentHealth, 119);
     EXPECT_FLOAT_EQ(component<engine::CameraRig>("Camera/Main Camera").noiseAmplitude, 5);
     EXPECT_FALSE(b.theRBBase->positionXFrozen());
-    EXPECT_TRUE(b.animBanditBoss->enabled());
-    EXPECT_FLOAT_EQ(b.knockBackCounterBanditBoss, 0.5f);
+    EXPECT_TRUE(b.anim->enabled());
+    EXPECT_FLOAT_EQ(b.knockBackCounter, 0.5f);
 }

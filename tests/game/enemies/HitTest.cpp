@@ -59,15 +59,15 @@ TEST_F(HitTest, Table) {
         game::BanditMeleeController::instanceBanditMelee.reset();
         load();
         auto& m = swordsman();
-        m.currentHealthBanditMelee = c.health;
+        m.currentHealth = c.health;
         const float mobs = level().Mobs;
         const int sounds = played(19);
         for (const Hit& h : c.hits) {
             if (h.after > 0) seconds(h.after);
             strike(h.blow);
         }
-        EXPECT_EQ(m.currentHealthBanditMelee, c.wantHealth);
-        EXPECT_EQ(m.banditMeleeDead, c.wantDead);
+        EXPECT_EQ(m.currentHealth, c.wantHealth);
+        EXPECT_EQ(m.dead, c.wantDead);
         EXPECT_EQ(countNamed("Bandit Hit"), c.wantParticles);
         if (c.hits.back().after < 0.5) {
             EXPECT_FLOAT_EQ(shakeIntensity(), c.wantShake);
@@ -80,16 +80,16 @@ TEST_F(HitTest, Table) {
         EXPECT_EQ(played(19) - sounds, deaths);
         if (!c.wantDead) {
             // The last blow restarted the knock-back: up at once, pushed away from the facing side after.
-            EXPECT_FLOAT_EQ(m.knockBackCounterBanditMelee, 0.15f);
-            EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().y, 0.7f);
-            EXPECT_FLOAT_EQ(m.invincibleCounterBanditMelee, 0);
+            EXPECT_FLOAT_EQ(m.knockBackCounter, 0.15f);
+            EXPECT_FLOAT_EQ(m.theRB->velocity().y, 0.7f);
+            EXPECT_FLOAT_EQ(m.invincibleCounter, 0);
             frames(1);
-            EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().x, m.m_FacingRight ? -0.7f : 0.7f);
+            EXPECT_FLOAT_EQ(m.theRB->velocity().x, m.m_FacingRight ? -0.7f : 0.7f);
         } else {
-            EXPECT_FLOAT_EQ(m.knockBackForceBanditMelee, 0);
+            EXPECT_FLOAT_EQ(m.knockBackForce, 0);
             frames(1);
-            EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().x, 0);
-            EXPECT_EQ(m.animBanditMelee->currentState(), "Bandit_Melee_Death");
+            EXPECT_FLOAT_EQ(m.theRB->velocity().x, 0);
+            EXPECT_EQ(m.anim->currentState(), "Bandit_Melee_Death");
         }
     }
 }
@@ -99,7 +99,7 @@ TEST_F(HitTest, TheDeadSwordsmanIsRemovedAfterItsDelayInScaledTime) {
     auto& m = swordsman();
     engine::Object& root = object("Swordsman");
     m.TakeDamage(20);
-    ASSERT_TRUE(m.banditMeleeDead);
+    ASSERT_TRUE(m.dead);
     engine::Time::setTimeScale(0.5f);
     seconds(6.7); // 3.35 scaled seconds
     EXPECT_TRUE(root.alive());

@@ -68,12 +68,12 @@ TEST_F(BanditFixture, AStopAtAChaseEndPatrolsInTheSameFrame) {
     m.checkPlayer = true;
     m.movingRight = false;
     m.moveCount = 5;
-    m.moveSpeedBanditMelee = 3; // a chase alone would leave -3
+    m.moveSpeed = 3; // a chase alone would leave -3
     m.update();
     EXPECT_FALSE(m.checkPlayer);
     EXPECT_TRUE(m.checkPlayerMovement); // set again by the patrol step
-    EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().x, -2);
-    EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().y, 0);
+    EXPECT_FLOAT_EQ(m.theRB->velocity().x, -2);
+    EXPECT_FLOAT_EQ(m.theRB->velocity().y, 0);
     EXPECT_FLOAT_EQ(m.enemy_Attack_Threshold, 1.5f);
 }
 

@@ -52,28 +52,28 @@ TEST_F(PhaseSelectionTest, Swordsman) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "d=" << c.distance << " licensed=" << c.licensed << " between=" << c.heroBetween);
-        arrange(m.gameObject(), *m.animBanditMelee, c, {"attackBegin", "walkBegin"});
+        arrange(m.gameObject(), *m.anim, c, {"attackBegin", "walkBegin"});
         m.leftEnd->setPosition({c.heroBetween ? -8.0f : -0.5f, 0});
         m.rightEnd->setPosition({c.heroBetween ? 8.0f : 0.5f, 0});
         m.checkPlayerMovement = c.licensed;
         m.checkPlayer = false;
-        m.moveSpeedBanditMelee = 2;
+        m.moveSpeed = 2;
         m.moveCount = 0;
         m.enemy_Attack_Threshold = 1.5f;
         m.enemyAI();
-        const Phase got = m.animBanditMelee->getBool("attackBegin") ? Phase::Attack
-                          : m.checkPlayer                           ? Phase::Chase
-                                                                    : Phase::Reset;
+        const Phase got = m.anim->getBool("attackBegin") ? Phase::Attack
+                          : m.checkPlayer                ? Phase::Chase
+                                                         : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (got == Phase::Reset) {
             EXPECT_FLOAT_EQ(m.moveCount, 10);
-            EXPECT_FLOAT_EQ(m.moveSpeedBanditMelee, 2);
+            EXPECT_FLOAT_EQ(m.moveSpeed, 2);
             EXPECT_FALSE(m.checkPlayerMovement);
         }
         if (got == Phase::Chase) {
             // The first chase frame moves at the speed left before it, the next ones at 3.
-            EXPECT_FLOAT_EQ(m.theRBBanditMelee->velocity().x, c.distance > 0 ? 2 : -2);
-            EXPECT_FLOAT_EQ(m.moveSpeedBanditMelee, 3);
+            EXPECT_FLOAT_EQ(m.theRB->velocity().x, c.distance > 0 ? 2 : -2);
+            EXPECT_FLOAT_EQ(m.moveSpeed, 3);
             EXPECT_EQ(m.m_FacingRight, c.distance > 0);
         }
     }
@@ -94,7 +94,7 @@ TEST_F(PhaseSelectionTest, AssassinIgnoresChaseEndsAndCreepsWhileWoken) {
     for (const AssassinCase& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "d=" << c.distance << " between=" << c.heroBetween << " woken=" << c.woken);
-        arrange(a.gameObject(), *a.animBanditAssassin, c, {"attackBegin", "walkBegin", "crouchBegin"});
+        arrange(a.gameObject(), *a.anim, c, {"attackBegin", "walkBegin", "crouchBegin"});
         a.leftEnd->setPosition({c.heroBetween ? -8.0f : -0.5f, 0});
         a.rightEnd->setPosition({c.heroBetween ? 8.0f : 0.5f, 0});
         a.checkPlayerMovement = c.licensed;
@@ -103,13 +103,13 @@ TEST_F(PhaseSelectionTest, AssassinIgnoresChaseEndsAndCreepsWhileWoken) {
         a.moveCount = 0;
         a.enemy_Attack_Threshold = 1.2f;
         a.enemyAI();
-        const Phase got = a.animBanditAssassin->getBool("attackBegin") ? Phase::Attack
-                          : a.checkPlayer                              ? Phase::Chase
-                                                                       : Phase::Reset;
+        const Phase got = a.anim->getBool("attackBegin") ? Phase::Attack
+                          : a.checkPlayer                ? Phase::Chase
+                                                         : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (got == Phase::Chase) {
-            EXPECT_EQ(a.animBanditAssassin->getBool("crouchBegin"), c.woken);
-            EXPECT_EQ(a.animBanditAssassin->getBool("walkBegin"), !c.woken);
+            EXPECT_EQ(a.anim->getBool("crouchBegin"), c.woken);
+            EXPECT_EQ(a.anim->getBool("walkBegin"), !c.woken);
             EXPECT_EQ(a.banditAssassinWakeUp, c.woken);
         }
         // Its first attack ends the creeping.
@@ -135,7 +135,7 @@ TEST_F(PhaseSelectionTest, BowmanKeepsItsDistanceAndIgnoresChaseEnds) {
     for (const BowmanCase& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "d=" << c.distance << " between=" << c.heroBetween << " dead=" << c.heroDead);
-        arrange(b.gameObject(), *b.animBanditBowman, c, {"attackBegin", "walkBegin"});
+        arrange(b.gameObject(), *b.anim, c, {"attackBegin", "walkBegin"});
         // Turn points far out so that no stop clears what the phase did.
         b.leftPoint->setPosition({-100, 0});
         b.rightPoint->setPosition({100, 0});
@@ -144,20 +144,18 @@ TEST_F(PhaseSelectionTest, BowmanKeepsItsDistanceAndIgnoresChaseEnds) {
         health().deathCheck = c.heroDead;
         b.checkPlayerMovement = c.licensed;
         b.checkPlayer = false;
-        b.checkBanditBowmanAttack = false;
-        b.moveSpeedBanditBowman = 2;
+        b.checkAttack = false;
+        b.moveSpeed = 2;
         b.moveCount = 0;
         b.enemy_Attack_Threshold = 17;
         b.enemyAI();
-        const Phase got = b.checkBanditBowmanAttack ? Phase::Attack
-                          : b.checkPlayer           ? Phase::Chase
-                                                    : Phase::Reset;
+        const Phase got = b.checkAttack ? Phase::Attack : b.checkPlayer ? Phase::Chase : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (got == Phase::Attack) {
-            EXPECT_TRUE(b.animBanditBowman->getBool("attackBegin"));
+            EXPECT_TRUE(b.anim->getBool("attackBegin"));
         }
         if (got == Phase::Chase) {
-            EXPECT_FLOAT_EQ(b.moveSpeedBanditBowman, 3);
+            EXPECT_FLOAT_EQ(b.moveSpeed, 3);
         }
         if (got == Phase::Reset) {
             EXPECT_FLOAT_EQ(b.moveCount, 10);
@@ -191,30 +189,29 @@ TEST_F(PhaseSelectionTest, BossAttacksInReachAndRagesFromHalfHealth) {
     };
     for (const BossCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "d=" << c.distance << " health=" << c.health);
-        arrange(boss.gameObject(), *boss.animBanditBoss, c, {"kick&Swing", "rageDash", "walkBegin"});
+        arrange(boss.gameObject(), *boss.anim, c, {"kick&Swing", "rageDash", "walkBegin"});
         boss.leftEnd->setPosition({c.heroBetween ? -12.0f : -0.5f, 0});
         boss.rightEnd->setPosition({c.heroBetween ? 12.0f : 0.5f, 0});
-        boss.currentHealthBanditBoss = c.health;
+        boss.currentHealth = c.health;
         boss.rageDashCheck = c.health <= 50;
         boss.checkPlayerMovement = c.licensed;
         boss.checkPlayer = false;
-        boss.moveSpeedBanditBoss = 5;
+        boss.moveSpeed = 5;
         boss.moveCount = 0;
         boss.enemy_Attack_Threshold = 2.5f;
         boss.enemyAI();
-        const bool attacked =
-            boss.animBanditBoss->getBool("kick&Swing") || boss.animBanditBoss->getBool("rageDash");
+        const bool attacked = boss.anim->getBool("kick&Swing") || boss.anim->getBool("rageDash");
         const Phase got = attacked ? Phase::Attack : boss.checkPlayer ? Phase::Chase : Phase::Reset;
         EXPECT_STREQ(name(got), name(c.want));
         if (c.trigger) {
-            EXPECT_TRUE(boss.animBanditBoss->getBool(c.trigger));
+            EXPECT_TRUE(boss.anim->getBool(c.trigger));
         }
         if (got == Phase::Reset) {
-            EXPECT_FLOAT_EQ(boss.moveSpeedBanditBoss, 4);
+            EXPECT_FLOAT_EQ(boss.moveSpeed, 4);
             EXPECT_FLOAT_EQ(boss.moveCount, 10);
         }
         if (got == Phase::Chase) {
-            EXPECT_FLOAT_EQ(boss.theRBBanditBoss->velocity().x, 5);
+            EXPECT_FLOAT_EQ(boss.theRB->velocity().x, 5);
         }
     }
 }

@@ -14,8 +14,8 @@ class PushingFormTest : public BanditFixture {
         body_ = o->addComponent<engine::RigidBody2D>();
         o->addComponent<engine::CapsuleCollider2D>();
         p_ = o->addComponent<PushingPatroller>().get();
-        p_->body = body_;
-        p_->root = o;
+        p_->theRB = body_;
+        p_->enemy = o;
         p_->leftPoint = point(-3);
         p_->rightPoint = point(3);
         p_->leftEnd = point(-8);
@@ -63,7 +63,7 @@ TEST_F(PushingFormTest, PhasesByDistance) {
     EXPECT_FLOAT_EQ(p_->moveSpeed, 6);
 
     arrange(7.5f); // between the ends, beyond the watch distance: the inner reset keeps the patrol time
-    p_->watch = 7;
+    p_->enemy_Watch_Threshold = 7;
     p_->enemyAI();
     EXPECT_FLOAT_EQ(p_->moveSpeed, 2);
     EXPECT_FLOAT_EQ(p_->moveCount, 5);

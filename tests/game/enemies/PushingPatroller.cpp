@@ -3,19 +3,18 @@
 ENGINE_REGISTER(PushingPatroller)
 
 const game::PatrolValues& PushingPatroller::values() {
-    static const game::PatrolValues v = [] {
-        game::PatrolValues p;
-        p.variant = game::PatrolVariant::Pushing;
-        p.turnThreshold = 4;
-        p.resetSpeed = 4;
-        p.innerSpeed = 2;
-        p.chaseSpeed = 6;
-        p.outsideSpeed = 7;
-        p.pushIncrement = 60;
-        p.patrolSetsSpeed = false;
-        p.resetRefills = true;
-        p.innerResetRefills = false;
-        return p;
-    }();
+    static constexpr game::PatrolValues v{
+        .word = "PushingPatroller",
+        .variant = game::PatrolVariant::Pushing,
+        .thresholds = {10, 4, 3},
+        .turnThreshold = 4,
+        .health = 15,
+        .knockBack = {0.1f, 2},
+        .speeds = {.reset = 4, .chase = 6, .outside = 7, .inner = 2},
+        .refills = {.reset = true, .inner = false},
+        .pushIncrement = 60,
+        .hitFlash = {.form = game::HitFlashForm::None},
+        .patrolSetsSpeed = false,
+    };
     return v;
 }

@@ -29,7 +29,7 @@ class StunTest : public BanditFixture {
         int n = 0;
         while (m.stunCheck && n < 1000) {
             EXPECT_TRUE(m.theRBBase->positionXFrozen());
-            EXPECT_FALSE(m.animBanditMelee->enabled());
+            EXPECT_FALSE(m.anim->enabled());
             frames(1);
             ++n;
         }
@@ -48,13 +48,13 @@ TEST_F(StunTest, LengthFollowsTheStoredLevel) {
         loadWith(c.levels);
         auto& m = swordsman();
         m.TakeDamageSwordofStars(6);
-        EXPECT_EQ(m.currentHealthBanditMelee, 4);
+        EXPECT_EQ(m.currentHealth, 4);
         EXPECT_NEAR(stunLength(), c.wantSeconds, kDt + 1e-6);
         // Released: free to move again, the rotation stays held.
         EXPECT_FALSE(m.theRBBase->positionXFrozen());
         EXPECT_FALSE(m.theRBBase->positionYFrozen());
         EXPECT_TRUE(m.theRBBase->rotationFrozen());
-        EXPECT_TRUE(m.animBanditMelee->enabled());
+        EXPECT_TRUE(m.anim->enabled());
     }
 }
 
@@ -65,8 +65,8 @@ TEST_F(StunTest, ASecondHitDuringTheStunDoesNotExtendIt) {
     seconds(1);
     ASSERT_TRUE(m.stunCheck);
     m.TakeDamageSwordofStars(1);
-    EXPECT_EQ(m.currentHealthBanditMelee, 8);
-    EXPECT_FLOAT_EQ(m.knockBackCounterBanditMelee, 0.15f);
+    EXPECT_EQ(m.currentHealth, 8);
+    EXPECT_FLOAT_EQ(m.knockBackCounter, 0.15f);
     EXPECT_NEAR(stunLength(), 1, kDt + 1e-6);
 }
 
@@ -74,10 +74,10 @@ TEST_F(StunTest, AKillingBlowDoesNotFreeze) {
     loadWith({1, 2, 3});
     auto& m = swordsman();
     m.TakeDamageSwordofStars(10);
-    EXPECT_TRUE(m.banditMeleeDead);
+    EXPECT_TRUE(m.dead);
     EXPECT_FALSE(m.stunCheck);
     EXPECT_FALSE(m.theRBBase->positionXFrozen());
     frames(1);
-    EXPECT_TRUE(m.animBanditMelee->enabled());
-    EXPECT_EQ(m.animBanditMelee->currentState(), "Bandit_Melee_Death");
+    EXPECT_TRUE(m.anim->enabled());
+    EXPECT_EQ(m.anim->currentState(), "Bandit_Melee_Death");
 }
