@@ -11,7 +11,8 @@ namespace game {
 //  1. derive `class FooController : public PatrolEnemy<FooController>` with
 //     `ENGINE_BEHAVIOUR(FooController, PatrolEnemy<FooController>)`;
 //  2. give `static const PatrolValues& values();` returning one constant PatrolValues, filled in like the
-//     class's column of the values table (`word` = "Foo" names every shared field: `moveSpeedFoo`, `fooDead`);
+//     class's column of the values table (`word` = "Foo" names every shared field: `moveSpeedFoo`,
+//     `fooDead`);
 //  3. declare only the class's own fields (strike point, range, damage ...) and its animation-event methods;
 //  4. override only where the class deviates: `enemyAI`, `chaseTrigger`, `attackPhaseAction`, or a whole
 //     lifecycle hook (call the shared steps of PatrolEnemyCore from it);
@@ -49,7 +50,8 @@ template <class Self> class PatrolEnemy : public PatrolEnemyCore {
             .field(name("waitCount"), &P::waitCount)
             .field(name("enemy_Watch_Threshold"), &P::enemy_Watch_Threshold)
             .field(name("enemy_Attack_Threshold"), &P::enemy_Attack_Threshold);
-        if (v.thresholds.negative >= 0) r.field(name("enemy_Negative_Threshold"), &P::enemy_Negative_Threshold);
+        if (v.thresholds.negative >= 0)
+            r.field(name("enemy_Negative_Threshold"), &P::enemy_Negative_Threshold);
         r.field(name("maxHealth{W}"), &P::maxHealth)
             .field(name("currentHealth{W}"), &P::currentHealth)
             .field(name("invincibleLength{W}"), &P::invincibleLength)

@@ -12,6 +12,7 @@
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/enemies/base/EnemyReach.h"
+#include "game/enemies/base/HitFlash.h"
 
 namespace game {
 
@@ -73,9 +74,15 @@ void PatrolEnemyCore::update() {
 
 void PatrolEnemyCore::enemyAI() {
     switch (values_.variant) {
-    case PatrolVariant::Melee: meleeAi(); break;
-    case PatrolVariant::Ranged: rangedAi(); break;
-    case PatrolVariant::Pushing: pushingAi(); break;
+    case PatrolVariant::Melee:
+        meleeAi();
+        break;
+    case PatrolVariant::Ranged:
+        rangedAi();
+        break;
+    case PatrolVariant::Pushing:
+        pushingAi();
+        break;
     }
 }
 
@@ -159,14 +166,12 @@ void PatrolEnemyCore::countDownInvincibility() {
 void PatrolEnemyCore::hitFlashStep() {
     const PatrolHitFlash& h = values_.hitFlash;
     if (h.form != HitFlashForm::PerFrame) return;
-    animTakeDamageBrannok.call(&engine::Animator::setTrigger, std::string(animInState(h.state) ? h.begin : h.end));
+    animTakeDamageBrannok.call(&engine::Animator::setTrigger,
+                               std::string(animInState(h.state) ? h.begin : h.end));
 }
 
 Routine PatrolEnemyCore::hitFlashSequence() {
-    const PatrolHitFlash& h = values_.hitFlash;
-    animTakeDamageBrannok.call(&engine::Animator::setTrigger, std::string(h.begin));
-    co_await engine::wait(h.seconds);
-    animTakeDamageBrannok.call(&engine::Animator::setTrigger, std::string(h.end));
+    return HitFlash::sequence(animTakeDamageBrannok, values_.hitFlash.begin, values_.hitFlash.seconds);
 }
 
 Routine PatrolEnemyCore::heroInvincibilityGap(float seconds) {
@@ -219,7 +224,8 @@ void PatrolEnemyCore::attackFacing() {
 namespace {
 // Beyond either bound while chasing: stop dead and patrol again.
 template <class Stop>
-void stopBeyond(const PatrolEnemyCore& e, const Handle<Object>& right, const Handle<Object>& left, Stop stop) {
+void stopBeyond(const PatrolEnemyCore& e, const Handle<Object>& right, const Handle<Object>& left,
+                Stop stop) {
     const bool engaged = e.checkPlayer && e.checkPlayerMovement;
     if (right.alive() && e.x() > right->position().x && engaged) stop();
     const bool still = e.checkPlayer && e.checkPlayerMovement;
@@ -257,8 +263,8 @@ void PatrolEnemyCore::resetPhase(float speed, bool refill, bool turn) {
 void PatrolEnemyCore::meleeAi() {
     const float d = toHero().distance;
     const bool between = !values_.chaseEndsGate || heroBetweenEnds();
-    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkAttack && !dead &&
-        between) {
+    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkAttack &&
+        !dead && between) {
         chaseMove(values_.speeds.chase, chaseTrigger());
         waitCount = 0;
         if (inStoppedState()) moveSpeed = 0; // the chase halts from the next frame while the attack plays
@@ -278,8 +284,8 @@ void PatrolEnemyCore::meleeAi() {
 void PatrolEnemyCore::rangedAi() {
     const float d = toHero().distance;
     const bool heroLives = EnemyReach::heroAlive();
-    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkAttack && !dead &&
-        heroLives) {
+    if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkAttack &&
+        !dead && heroLives) {
         chaseMove(values_.speeds.chase, chaseTrigger());
         chaseFacing();
         turnPointStops();

@@ -15,7 +15,7 @@ enum class PatrolVariant { Melee, Ranged, Pushing };
 enum class HitFlashForm { None, PerFrame, OnKnockBack };
 
 struct PatrolTimes {
-    float move = 10; // patrol time, refilled by the resets
+    float move = 10;   // patrol time, refilled by the resets
     float wait = 0.5f; // base of the random wait
 };
 
@@ -48,17 +48,17 @@ struct PatrolTriggers {
     const char* patrol = "walkBegin";
     const char* chase = "walkBegin";
     const char* attack = "attackBegin";
-    const char* push = "";           // empty: none
+    const char* push = "";               // empty: none
     const char* knockBack = "knockBack"; // empty: none
     const char* death = "deathEffect";
 };
 
 struct PatrolHitFlash {
     HitFlashForm form = HitFlashForm::PerFrame;
-    const char* state = "";  // per frame: the knock-back state of the own animator
+    const char* state = ""; // per frame: the knock-back state of the own animator
     const char* begin = "DE Brannok Begin";
-    const char* end = "DE Brannok End";
-    float seconds = 0.3f;    // on knock-back: how long `begin` holds
+    const char* end = "DE Brannok End"; // per frame, outside the state
+    float seconds = 0.3f;               // on knock-back: how long `begin` holds
 };
 
 // A specified field name that does not follow the class word: `pattern` is the composed form it replaces.
