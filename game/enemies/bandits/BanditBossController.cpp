@@ -1,10 +1,8 @@
 #include "game/enemies/bandits/BanditBossController.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/core/level/BossActivation.h"
-#include "game/core/level/LevelManager.h"
+#include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/EnemyReach.h"
 
 namespace game {
@@ -20,8 +18,6 @@ constexpr float kResetSpeed = 4;
 constexpr float kRageDashHealth = 50;
 constexpr float kPushDelay = 0.7f;
 constexpr float kHeroInvincibilityGap = 1;
-constexpr float kSurrenderTimeScale = 0.25f;
-constexpr float kSurrenderSlowness = 1;
 constexpr int kSwingSound = 23;
 constexpr int kKickSound = 25;
 constexpr int kRageShoutSound = 26;
@@ -152,18 +148,13 @@ void BanditBossController::banditBossRageShoutSFX() {
 }
 
 Routine BanditBossController::slowTimeOnDeath() {
-    engine::Time::setTimeScale(kSurrenderTimeScale);
-    co_await engine::wait(kSurrenderSlowness);
-    engine::Time::setTimeScale(1);
+    return BossKit::slowTimeOnDeath();
 }
 
+// The chief surrenders rather than dies: the objective is done, and he stays in his surrender pose.
 void BanditBossController::Die() {
     dead = true;
-    if (const auto& zone = BossActivation::instanceBossActivation; !zone.empty()) zone->bossActivated = false;
-    if (const auto& level = LevelManager::instance; !level.empty()) {
-        level->enemiesKilledInLevel += 1;
-        level->Enemies = 0;
-    }
+    BossKit::countDeath(BossKit::Objective::Done);
     startRoutine(slowTimeOnDeath());
     trigger("giveUp");
     trigger("giveUpIdle");
@@ -171,12 +162,8 @@ void BanditBossController::Die() {
     EnemyReach::stopSound(kBossTrack);
     knockBackForce = 0;
     setVelocity({0, 0});
-    if (!hasSwitched) {
-        if (objectToSwitch.alive()) objectToSwitch->setActive(false);
-        if (switchedObject.alive()) switchedObject->setActive(true);
-        hasSwitched = true;
-    }
-    if (theBossStoryPanel.alive()) theBossStoryPanel->setActive(true);
+    BossKit::openTheDoor(objectToSwitch, switchedObject, hasSwitched);
+    theBossStoryPanel.call(&Object::setActive, true);
 }
 
 void BanditBossController::reflect(engine::Reflector<BanditBossController>& r) {
