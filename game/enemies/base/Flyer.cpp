@@ -5,12 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/core/SaveKeys.h"
-#include "game/core/Saves.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/level/MoveTowards.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/base/HitFlash.h"
+#include "game/enemies/base/SwordOfStars.h"
 
 namespace game {
 
@@ -27,13 +26,7 @@ void Flyer::start() {
     anim = gameObject().getComponent<engine::Animator>();
     currentHealth = maxHealth;
     attackTarget = {0, 0};
-    // Each stored level clears the flag of the level below it.
-    bool* levels[] = {&swordofStars1, &swordofStars2, &swordofStars3};
-    for (size_t n = 0; n < 3; ++n) {
-        if (!Saves::hasKey(SaveKeys::swordOfStars[n])) continue;
-        *levels[n] = Saves::getBool(SaveKeys::swordOfStars[n]);
-        if (n > 0) *levels[n - 1] = false;
-    }
+    SwordOfStars::readLevels(swordofStars1, swordofStars2, swordofStars3);
 }
 
 // ---- flight ----
