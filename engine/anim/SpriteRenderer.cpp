@@ -9,6 +9,7 @@ ENGINE_REGISTER(SpriteRenderer)
 
 void SpriteRenderer::reflect(Reflector<SpriteRenderer>& r) {
     r.field("sprite", &SpriteRenderer::sprite)
+        .sprite()
         .field("color", &SpriteRenderer::color)
         .field("flipX", &SpriteRenderer::flipX)
         .field("flipY", &SpriteRenderer::flipY)

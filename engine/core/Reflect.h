@@ -79,6 +79,12 @@ template <class T> class Reflector {
         return *this;
     }
 
+    // The last declared field names a sprite (or a list of sprites): the art check covers its values.
+    Reflector& sprite() {
+        if (!info_.fields.empty()) info_.fields.back().namesSprite = true;
+        return *this;
+    }
+
     // A method content may call by name. A method returning a Routine is started as a timed sequence.
     template <class M> Reflector& method(std::string name, M fn) {
         using Tr = MethodTraits<M>;

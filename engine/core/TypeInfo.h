@@ -22,6 +22,7 @@ struct FieldInfo {
     std::string typeName;
     bool required = false;
     bool settable = true;
+    bool namesSprite = false; // a sprite name, or a list of them, that must have art
     std::function<void(Behaviour&, const Json&, LoadContext&)> load;
     std::function<Json(const Behaviour&)> dump;
     std::function<void(Behaviour&)> release;

@@ -27,10 +27,13 @@ class Painter {
     virtual void fillPolygon(const std::vector<Vec2>& points, Color c) = 0;
     // Text in `box`, aligned horizontally and centred vertically; wraps at the box width.
     virtual void drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) = 0;
-    // A sprite by name: its PNG from content/sprites/ when there is one, else its placeholder shape.
+    // A sprite by name: its art from content/sprites/ when there is some, else its placeholder shape.
     // `rotation` in degrees, counter-clockwise, about the rectangle's centre.
     virtual void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
                             float rotation) = 0;
+    // The world's scale for the sprites drawn next; tiled sprites repeat at their size in world units.
+    // 0 (the UI) stretches every sprite.
+    virtual void setPixelsPerUnit(float) {}
 };
 
 // Something drawn over the world in screen space, such as the UI canvases, in ascending order.

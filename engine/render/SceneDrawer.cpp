@@ -75,10 +75,12 @@ void SceneDrawer::draw(Painter& p) {
     p.fillRect({0, 0, static_cast<float>(v.width), static_cast<float>(v.height)}, bg);
 
     // Already in draw order: sorting layer, then sorting order, then creation order.
+    p.setPixelsPerUnit(v.pixelsPerUnit());
     if (const AnimSystem* anim = AnimSystem::find())
         for (const auto& sr : anim->sprites())
             drawSprite(p, v, *sr);
     drawParticles(p, v);
+    p.setPixelsPerUnit(0);
 }
 
 } // namespace engine

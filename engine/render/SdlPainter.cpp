@@ -104,10 +104,53 @@ void SdlPainter::drawText(std::string_view text, RectF box, float pixelSize, Col
 void SdlPainter::drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
                             float rotation) {
     if (sprite.empty() || r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
-    if (SDL_Texture* tex = sprites_.png(sprite)) {
+    if (const auto* tile = sprites_.tiling().find(sprite); tile && ppu_ > 0 && rotation == 0)
+        if (drawTiled(*tile, sprite, r, tint)) return;
+    if (SDL_Texture* tex = sprites_.art(sprite, r.w, r.h)) {
         drawTexture(tex, r, tint, flipX, flipY, rotation);
         return;
     }
+    drawPlaceholder(sprite, r, tint, flipX, flipY, rotation);
+}
+
+// Rows of tiles from the top-left corner, the last column and row cut to the rectangle; rows below the
+// first use the fill sprite. Whole pixels, so neighbouring tiles leave no seam.
+bool SdlPainter::drawTiled(const SpriteTiling::Tile& tile, const std::string& sprite, RectF r, Color tint) {
+    const float tw = std::round(tile.width * ppu_), th = std::round(tile.height * ppu_);
+    if (tw < 1 || th < 1) return false;
+    SDL_Texture* top = sprites_.art(sprite, tw, th);
+    if (!top) return false;
+    SDL_Texture* fill = tile.fill.empty() ? top : sprites_.art(tile.fill, tw, th);
+    if (!fill) fill = top;
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    const float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+    const SDL_Color t = toSdl(tint);
+    for (SDL_Texture* tex : {top, fill}) {
+        SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
+        SDL_SetTextureAlphaMod(tex, t.a);
+    }
+    const int vw = std::max(1, width()), vh = std::max(1, height());
+    for (float y = y0; y < y1; y += th) {
+        if (y + th < 0 || y > static_cast<float>(vh)) continue;
+        SDL_Texture* tex = y == y0 ? top : fill;
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+        const float h = std::min(th, y1 - y);
+        for (float x = x0; x < x1; x += tw) {
+            if (x + tw < 0 || x > static_cast<float>(vw)) continue;
+            const float w = std::min(tw, x1 - x);
+            const SDL_Rect src{0, 0,
+                               std::max(1, static_cast<int>(std::lround(w / tw * static_cast<float>(texW)))),
+                               std::max(1, static_cast<int>(std::lround(h / th * static_cast<float>(texH))))};
+            const SDL_FRect dst{x, y, w, h};
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        }
+    }
+    return true;
+}
+
+void SdlPainter::drawPlaceholder(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+                                 float rotation) {
     const Color base = PlaceholderArt::colour(sprite);
     const Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
     const PlaceholderShape shape = PlaceholderArt::shape(sprite);

@@ -25,6 +25,8 @@ class SdlPainter : public Painter {
     void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
                     float rotation) override;
 
+    void setPixelsPerUnit(float ppu) override { ppu_ = ppu; }
+
     void clear(Color c);
     // Ends a frame: drops cached texts that are no longer drawn.
     void endFrame() { text_.endFrame(); }
@@ -34,10 +36,14 @@ class SdlPainter : public Painter {
     void drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation);
     void drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation);
     void drawLabel(const std::string& label, RectF r, Color c);
+    void drawPlaceholder(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+                         float rotation);
+    bool drawTiled(const SpriteTiling::Tile& tile, const std::string& sprite, RectF r, Color tint);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextCache text_;
+    float ppu_ = 0;
 };
 
 } // namespace engine

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -60,15 +63,46 @@ SDL_Surface* drawShape(PlaceholderShape s) {
     return surf;
 }
 
+// Each missing name of a sprites folder is reported once a run, however many painters draw it.
+void warnMissing(const std::string& dir, const std::string& name) {
+    static std::set<std::pair<std::string, std::string>> warned;
+    if (warned.emplace(dir, name).second)
+        Log::warn("sprite \"" + name + "\" has no art in content/sprites/: drawn as a labelled box");
+}
+
+void smooth(SDL_Texture* tex) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+}
+
+std::vector<char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+SDL_Surface* loadSvg(const std::vector<char>& bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir)
     : renderer_(renderer), dir_(std::move(spritesDir)) {
     imageReady_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    std::vector<std::string> errors;
+    tiling_.load(dir_, errors);
+    for (const auto& e : errors)
+        Log::warn(e);
 }
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [k, t] : pngs_)
+    for (auto& [k, s] : sources_)
+        if (s.png) SDL_DestroyTexture(s.png);
+    for (auto& [k, t] : rasters_)
         SDL_DestroyTexture(t);
     for (auto& [k, t] : shapes_)
         SDL_DestroyTexture(t);
@@ -80,27 +114,76 @@ bool SpriteTextures::safeName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-SDL_Texture* SpriteTextures::png(const std::string& name) {
-    if (auto it = pngs_.find(name); it != pngs_.end()) return it->second;
-    SDL_Texture* tex = nullptr;
+int SpriteTextures::rasterSize(float pixels) {
+    if (!(pixels > 8)) return 8;
+    // Eight steps per octave: at most 9% larger than asked, and a few sizes for anything that pulses.
+    const float steps = std::ceil(std::log2(pixels) * 8 - 1e-4f);
+    return std::min(kMaxRaster, static_cast<int>(std::ceil(std::exp2(steps / 8))));
+}
+
+const SpriteTextures::Source* SpriteTextures::source(const std::string& name) {
+    if (auto it = sources_.find(name); it != sources_.end())
+        return it->second.width > 0 ? &it->second : nullptr;
+    Source s;
+    std::error_code ec;
+    const std::string base = dir_ + "/" + name;
     if (imageReady_ && !dir_.empty() && safeName(name)) {
-        const std::string path = dir_ + "/" + name + ".png";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) {
-            if (SDL_Surface* surf = IMG_Load(path.c_str())) {
-                tex = SDL_CreateTextureFromSurface(renderer_, surf);
+        if (std::filesystem::is_regular_file(base + ".svg", ec)) {
+            s.svg = true;
+            s.bytes = readFile(base + ".svg");
+            // Drawn once at its own size to learn its proportions.
+            if (SDL_Surface* natural = loadSvg(s.bytes, 0, 0)) {
+                s.width = natural->w;
+                s.height = natural->h;
+                SDL_FreeSurface(natural);
+            } else {
+                Log::warn("sprite " + base + ".svg cannot be read: " + SDL_GetError());
+            }
+        } else if (std::filesystem::is_regular_file(base + ".png", ec)) {
+            if (SDL_Surface* surf = IMG_Load((base + ".png").c_str())) {
+                s.png = SDL_CreateTextureFromSurface(renderer_, surf);
+                s.width = surf->w;
+                s.height = surf->h;
                 SDL_FreeSurface(surf);
             }
-            if (tex) {
-                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+            if (s.png) {
+                smooth(s.png);
             } else {
-                Log::warn("sprite " + path + " cannot be read: " + SDL_GetError());
+                Log::warn("sprite " + base + ".png cannot be read: " + SDL_GetError());
+                s.width = 0;
             }
         }
     }
-    pngs_.emplace(name, tex); // misses are remembered: the folder is not searched every frame
+    if (s.width <= 0) warnMissing(dir_, name);
+    auto [it, added] = sources_.emplace(name, std::move(s));
+    return it->second.width > 0 ? &it->second : nullptr;
+}
+
+SDL_Texture* SpriteTextures::rasterise(const std::string& name, const Source& s, int w, int h) {
+    const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
+    SDL_Texture* tex = nullptr;
+    if (SDL_Surface* surf = loadSvg(s.bytes, w, h)) {
+        tex = SDL_CreateTextureFromSurface(renderer_, surf);
+        SDL_FreeSurface(surf);
+    }
+    if (tex) smooth(tex);
+    rasters_.emplace(key, tex);
     return tex;
+}
+
+SDL_Texture* SpriteTextures::art(const std::string& name, float w, float h) {
+    const Source* s = source(name);
+    if (!s) return nullptr;
+    if (!s->svg) return s->png;
+    // The SVG keeps its proportions when rasterised; drawn stretched to the rectangle, it is rasterised
+    // at the larger of the two scales so neither side is blurred.
+    const float scale = std::max(w / static_cast<float>(s->width), h / static_cast<float>(s->height));
+    const int rw = rasterSize(static_cast<float>(s->width) * scale);
+    const int rh = static_cast<int>(
+        std::ceil(static_cast<float>(rw) * static_cast<float>(s->height) / static_cast<float>(s->width)));
+    if (rh > kMaxRaster) return rasterise(name, *s, rw * kMaxRaster / rh, kMaxRaster);
+    return rasterise(name, *s, rw, rh);
 }
 
 SDL_Texture* SpriteTextures::shape(PlaceholderShape s) {
@@ -110,10 +193,7 @@ SDL_Texture* SpriteTextures::shape(PlaceholderShape s) {
         tex = SDL_CreateTextureFromSurface(renderer_, surf);
         SDL_FreeSurface(surf);
     }
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    }
+    if (tex) smooth(tex);
     shapes_[s] = tex;
     return tex;
 }

@@ -1,39 +1,60 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/SpriteTiling.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-// Textures for sprites on one renderer: a sprite's PNG from the sprites folder when there is one, and the
-// white placeholder shapes that are tinted with the name's colour otherwise. Both are loaded once.
+// Textures for sprites on one renderer. A sprite's art is <spritesDir>/<name>.svg, rasterised for the size
+// it is drawn at (rounded up to a few sizes per octave, so a pulsing sprite is not redrawn every frame), or
+// <name>.png as it is. A name without art gets the white placeholder shapes, tinted with the name's colour,
+// and one warning in the log.
 class SpriteTextures {
   public:
     static constexpr int kShapeSize = 128;
     // Texture pixels from each edge of a block shape that hold its rounded corner and rim; the rest
     // stretches.
     static constexpr float kShapeBorder = 36;
+    // Larger rasters would cost more memory than they show.
+    static constexpr int kMaxRaster = 4096;
 
     SpriteTextures(SDL_Renderer* renderer, std::string spritesDir);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The PNG <spritesDir>/<name>.png, or nullptr. Names that could leave the folder are never looked up.
-    SDL_Texture* png(const std::string& name);
+    // The art of `name` for a rectangle of w x h pixels, or nullptr when the sprite has none.
+    SDL_Texture* art(const std::string& name, float w, float h);
     SDL_Texture* shape(PlaceholderShape s);
+    const SpriteTiling& tiling() const { return tiling_; }
 
     static bool safeName(const std::string& name);
+    // The raster size used for `pixels`: the next of eight steps per octave, at least 8.
+    static int rasterSize(float pixels);
 
   private:
+    struct Source {
+        bool svg = false;
+        std::vector<char> bytes; // the SVG text
+        int width = 0, height = 0;
+        SDL_Texture* png = nullptr;
+    };
+    const Source* source(const std::string& name);
+    SDL_Texture* rasterise(const std::string& name, const Source& s, int w, int h);
+
     SDL_Renderer* renderer_;
     std::string dir_;
     bool imageReady_ = false;
-    std::map<std::string, SDL_Texture*, std::less<>> pngs_;
+    SpriteTiling tiling_;
+    std::map<std::string, Source, std::less<>> sources_; // misses too, so the folder is read once a name
+    std::map<std::string, SDL_Texture*, std::less<>> rasters_;
     std::map<PlaceholderShape, SDL_Texture*> shapes_;
 };
 

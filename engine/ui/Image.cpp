@@ -6,6 +6,7 @@ ENGINE_REGISTER(Image)
 
 void Image::reflect(Reflector<Image>& r) {
     r.field("sprite", &Image::sprite)
+        .sprite()
         .field("color", &Image::color)
         .field("raycastTarget", &Image::raycastTarget)
         .field("fillMethod", &Image::fillMethod)

@@ -284,6 +284,7 @@ void BrannokUpgradeSystem::reflect(engine::Reflector<BrannokUpgradeSystem>& r) {
     using B = BrannokUpgradeSystem;
     r.field("skills", &B::skills)
         .field("skillDisplayImages", &B::skillDisplayImages)
+        .sprite()
         .field("skillDisplayImageHolder", &B::skillDisplayImageHolder)
         .field("lockImages", &B::lockImages)
         .field("completedPurchaseCrystals", &B::completedPurchaseCrystals)

@@ -43,7 +43,9 @@ void Checkpoint::ResetCheckPoint() {
 void Checkpoint::reflect(engine::Reflector<Checkpoint>& r) {
     r.field("theSR", &Checkpoint::theSR)
         .field("cpOn", &Checkpoint::cpOn)
+        .sprite()
         .field("cpOff", &Checkpoint::cpOff)
+        .sprite()
         .field("checkStoneDoorSFX", &Checkpoint::checkStoneDoorSFX);
 }
 

@@ -29,6 +29,7 @@ void Switch::reflect(engine::Reflector<Switch>& r) {
         .field("switchedObject", &Switch::switchedObject)
         .field("theSR", &Switch::theSR)
         .field("downSprite", &Switch::downSprite)
+        .sprite()
         .field("hasSwitched", &Switch::hasSwitched)
         .method("hitToSwitches", &Switch::hitToSwitches);
 }

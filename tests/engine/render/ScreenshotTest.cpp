@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "app/common/GameHost.h"
+#include "engine/core/Log.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteTextures.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -146,6 +148,75 @@ TEST(Screenshot, WithoutItsPngASpriteIsItsPlaceholder) {
     Picture pic(dir.file("shot.png"));
     ASSERT_TRUE(pic.loaded());
     EXPECT_TRUE(isColour(pic.at(1010, 330), toSdl(PlaceholderArt::colour("Override"))));
+}
+
+// A 100 x 100 SVG: the left half `left`, the right half `right`.
+std::string twoColourSvg(const char* left, const char* right) {
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
+           R"(<rect x="0" y="0" width="50" height="100" fill=")" + left + R"("/>)" +
+           R"(<rect x="50" y="0" width="50" height="100" fill=")" + right + R"("/></svg>)";
+}
+
+TEST(Screenshot, AnSvgIsRasterisedForItsSizeAndComesBeforeAPng) {
+    TempDir dir;
+    const std::string content = copyContent(dir);
+    writeSolidPng(content + "/sprites/Override.png", {0, 255, 0, 255});
+    dir.write("content/sprites/Override.svg", twoColourSvg("#ff0000", "#0000ff"));
+    Shot shot(content);
+    std::string error;
+    ASSERT_TRUE(shot.host.screenshot(dir.file("shot.png"), error)) << error;
+    Picture pic(dir.file("shot.png"));
+    ASSERT_TRUE(pic.loaded());
+    // The 100 px sprite centred at (1040, 360): red on the left, blue on the right, sharp at the seam.
+    EXPECT_TRUE(isColour(pic.at(1000, 360), {255, 0, 0, 255}));
+    EXPECT_TRUE(isColour(pic.at(1037, 330), {255, 0, 0, 255}));
+    EXPECT_TRUE(isColour(pic.at(1043, 330), {0, 0, 255, 255}));
+    EXPECT_TRUE(isColour(pic.at(1080, 390), {0, 0, 255, 255}));
+}
+
+TEST(Screenshot, ATiledSpriteRepeatsAtItsWorldSizeWithItsFillBelow) {
+    TempDir dir;
+    const std::string content = copyContent(dir);
+    dir.write("content/sprites/Crate Block.svg", twoColourSvg("#ff0000", "#0000ff"));
+    dir.write("content/sprites/Earth.svg", twoColourSvg("#00ff00", "#00ff00"));
+    dir.write("content/sprites/tiles.json", R"({"Crate Block": {"tile": [1, 1], "fill": "Earth"}})");
+    Shot shot(content);
+    std::string error;
+    ASSERT_TRUE(shot.host.screenshot(dir.file("shot.png"), error)) << error;
+    Picture pic(dir.file("shot.png"));
+    ASSERT_TRUE(pic.loaded());
+    // The 2 x 2 unit block spans (140..340, 260..460): two 100 px tiles a row, the second row the fill.
+    EXPECT_TRUE(isColour(pic.at(160, 300), {255, 0, 0, 255}));
+    EXPECT_TRUE(isColour(pic.at(220, 300), {0, 0, 255, 255}));
+    EXPECT_TRUE(isColour(pic.at(260, 300), {255, 0, 0, 255}));
+    EXPECT_TRUE(isColour(pic.at(320, 300), {0, 0, 255, 255}));
+    EXPECT_TRUE(isColour(pic.at(200, 420), {0, 255, 0, 255}));
+    EXPECT_TRUE(isColour(pic.at(300, 420), {0, 255, 0, 255}));
+}
+
+TEST(Screenshot, ASpriteWithNoArtIsALabelledBoxAndOneWarning) {
+    TempDir dir;
+    Shot shot(copyContent(dir));
+    Log::clear();
+    std::string error;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(shot.host.screenshot(dir.file("shot.png"), error)) << error;
+    int warnings = 0;
+    for (const auto& line : Log::lines())
+        if (line.find("\"Crate Block\" has no art") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    Picture pic(dir.file("shot.png"));
+    ASSERT_TRUE(pic.loaded());
+    EXPECT_TRUE(isColour(pic.at(190, 300), toSdl(PlaceholderArt::colour("Crate Block"))));
+}
+
+TEST(Screenshot, RasterSizesStepEightTimesAnOctave) {
+    EXPECT_EQ(SpriteTextures::rasterSize(0), 8);
+    EXPECT_EQ(SpriteTextures::rasterSize(64), 64);
+    EXPECT_EQ(SpriteTextures::rasterSize(65), 70);
+    EXPECT_EQ(SpriteTextures::rasterSize(69), 70);
+    EXPECT_EQ(SpriteTextures::rasterSize(100000), SpriteTextures::kMaxRaster);
 }
 
 TEST(Screenshot, AnUnwritablePathIsReported) {
