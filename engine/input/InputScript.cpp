@@ -54,6 +54,12 @@ bool upDown(const std::string& s, bool& down) {
     return false;
 }
 
+bool onOff(const std::string& s, bool& on) {
+    if (s != "on" && s != "off") return false;
+    on = s == "on";
+    return true;
+}
+
 } // namespace
 
 bool InputScript::parse(const std::string& text, const std::string& file, std::vector<InputEvent>& out,
@@ -120,6 +126,23 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::v
             } else
                 return bad(
                     "usage: TIME pad connect | pad disconnect | pad button NAME down|up | pad stick X Y");
+        } else if (verb == "video") {
+            bool on = false;
+            if (argc == 1 && t[2] == "complete")
+                e.verb = V::VideoComplete;
+            else if (argc == 1 && t[2] == "skip")
+                e.verb = V::VideoSkip;
+            else if ((argc == 2 || argc == 3) && t[2] == "fill" && onOff(t[3], on)) {
+                e.verb = V::VideoFill;
+                e.down = on;
+                if (argc == 3) e.name = t[4];
+            } else
+                return bad("usage: TIME video complete | video skip | video fill on|off [PLACEMENT]");
+        } else if (verb == "clock") {
+            if (argc != 1 || !number(t[2], a) || a < 0)
+                return bad("usage: TIME clock SECONDS (not negative)");
+            e.verb = V::Clock;
+            e.seconds = a;
         } else {
             return bad("unknown verb \"" + verb + "\"");
         }

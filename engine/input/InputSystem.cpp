@@ -16,6 +16,11 @@ namespace {
 // Who holds a virtual button.
 constexpr unsigned kKeyboard = 1, kVirtual = 2;
 
+bool isServiceVerb(InputEvent::Verb v) {
+    using V = InputEvent::Verb;
+    return v == V::VideoComplete || v == V::VideoSkip || v == V::VideoFill || v == V::Clock;
+}
+
 // The desktop stand-ins for the on-screen controls.
 struct KeyAxis {
     const char* key;
@@ -163,6 +168,8 @@ void InputSystem::setScript(std::vector<InputEvent> events) {
                   "\" (buttonSouth, buttonEast, buttonWest, buttonNorth, rightShoulder)";
         if ((e.verb == V::PadButton || e.verb == V::PadStick) && !connected && why.empty())
             why = "the pad is used before \"pad connect\"";
+        if (isServiceVerb(e.verb) && !serviceScript_ && why.empty())
+            why = "there are no platform services to take \"video\" and \"clock\"";
         if (e.verb == V::PadConnect) connected = true;
         if (e.verb == V::PadDisconnect) connected = false;
         if (!why.empty()) {
@@ -213,6 +220,12 @@ void InputSystem::apply(const InputEvent& e) {
         break;
     case V::Drag:
         touches_.scriptDrag({e.x, e.y}, screen_ * 0.5f);
+        break;
+    case V::VideoComplete:
+    case V::VideoSkip:
+    case V::VideoFill:
+    case V::Clock:
+        if (serviceScript_) serviceScript_(e);
         break;
     }
 }

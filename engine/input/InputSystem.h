@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,7 +83,10 @@ class InputSystem : public System {
     // set virtual controls, key is the keyboard, pad the gamepad, drag moves the script's own touch (see
     // TouchScreen) and click asks the UI to press and release at the centre of an object's rectangle.
     // Bad key or pad button names, and a pad used before "pad connect", fail the engine with the line.
+    // The video and clock verbs go to the platform services through the handler they set here; a script
+    // that uses them in an engine without one fails likewise.
     void setScript(std::vector<InputEvent> events);
+    void setServiceScript(std::function<void(const InputEvent&)> fn) { serviceScript_ = std::move(fn); }
 
     // Action assets by content name, read once.
     std::shared_ptr<InputActionAsset> actionAsset(const std::string& name, std::string& error);
@@ -109,6 +113,7 @@ class InputSystem : public System {
     bool resized_ = false;
     std::vector<InputEvent> script_;
     size_t nextScript_ = 0;
+    std::function<void(const InputEvent&)> serviceScript_;
     std::map<std::string, std::shared_ptr<InputActionAsset>, std::less<>> assets_;
     std::vector<Handle<PlayerInput>> players_;
 };

@@ -45,7 +45,7 @@ bool LocalNotifications::registerChannel(std::string id, std::string name, std::
 }
 
 int LocalNotifications::send(std::string title, std::string text, TimePoint fireAt,
-                             std::string_view channelId) {
+                             std::string_view channelId, std::string smallIcon, std::string largeIcon) {
     if (!channel(channelId)) {
         Log::warn("notification not sent: channel \"" + std::string(channelId) + "\" is not registered");
         return 0;
@@ -55,6 +55,8 @@ int LocalNotifications::send(std::string title, std::string text, TimePoint fire
     n.title = std::move(title);
     n.text = std::move(text);
     n.channel = std::string(channelId);
+    n.smallIcon = std::move(smallIcon);
+    n.largeIcon = std::move(largeIcon);
     n.fireAt = fireAt;
     n.status = kScheduled;
     items_.push_back(std::move(n));
@@ -123,6 +125,8 @@ void LocalNotifications::save() const {
                          {"title", n.title},
                          {"text", n.text},
                          {"channel", n.channel},
+                         {"smallIcon", n.smallIcon},
+                         {"largeIcon", n.largeIcon},
                          {"fireAt", Clock::toEpochSeconds(n.fireAt)},
                          {"status", n.status}});
     j["items"] = std::move(items);
@@ -163,6 +167,8 @@ void LocalNotifications::load() {
         n.title = text(i, "title");
         n.text = text(i, "text");
         n.channel = text(i, "channel");
+        n.smallIcon = text(i, "smallIcon");
+        n.largeIcon = text(i, "largeIcon");
         n.fireAt = Clock::fromEpochSeconds(fireAt);
         n.status = status == kDelivered ? kDelivered : kScheduled;
         nextId_ = std::max(nextId_, n.id + 1);

@@ -19,6 +19,8 @@ struct NotificationChannel {
 struct Notification {
     int id = 0;
     std::string title, text, channel;
+    // Names of icon resources (content/icons/NAME.svg); the presenter shows one where it can.
+    std::string smallIcon, largeIcon;
     TimePoint fireAt;
     int status = 0;
 };
@@ -39,7 +41,8 @@ class LocalNotifications {
     // False, with a warning in the log, for an empty id.
     bool registerChannel(std::string id, std::string name, std::string description, int importance);
     // The new notification's id (from 1, never reused), or 0 when the channel is not registered.
-    int send(std::string title, std::string text, TimePoint fireAt, std::string_view channel);
+    int send(std::string title, std::string text, TimePoint fireAt, std::string_view channel,
+             std::string smallIcon = {}, std::string largeIcon = {});
     int status(int id) const;
     // Removes every notification, scheduled or displayed.
     void cancelAll();

@@ -4,31 +4,64 @@
 
 namespace engine {
 
-void RewardedVideo::initialise(std::string gameId) {
+void RewardedVideo::initialise(std::string gameId, const std::vector<std::string>& placements) {
     if (initialised_) return;
     initialised_ = true;
     gameId_ = std::move(gameId);
+    for (const auto& p : placements)
+        if (!p.empty()) placements_.insert(p);
+}
+
+std::string RewardedVideo::placementName(std::string_view placement) const {
+    return placement.empty() ? std::string(kDefaultPlacement) : std::string(placement);
+}
+
+bool RewardedVideo::servesPlacement(std::string_view placement) const {
+    return placements_.count(placementName(placement)) > 0;
+}
+
+bool RewardedVideo::hasFill(std::string_view placement) const {
+    return servesPlacement(placement) && !noFill_ && unfilled_.count(placementName(placement)) == 0;
+}
+
+void RewardedVideo::setFill(bool on, std::string_view placement) {
+    if (placement.empty()) {
+        noFill_ = !on;
+        if (on) unfilled_.clear();
+    } else if (on) {
+        unfilled_.erase(std::string(placement));
+    } else {
+        unfilled_.insert(std::string(placement));
+    }
 }
 
 bool RewardedVideo::isReady(std::string_view placement, std::string_view network) const {
-    return initialised_ && !showing_ && (network.empty() || network == kNetwork);
+    return initialised_ && !showing_ && (network.empty() || network == kNetwork) && hasFill(placement);
 }
 
 bool RewardedVideo::show(std::string_view placement, std::string_view network) {
     if (!isReady(placement, network)) return false;
     showing_ = true;
     freshlyShown_ = true;
-    placement_ = placement.empty() ? std::string(kDefaultPlacement) : std::string(placement);
+    resolved_.reset();
+    placement_ = placementName(placement);
     left_ = presentation_ == Presentation::Countdown ? kCountdownSeconds : 0;
+    return true;
+}
+
+bool RewardedVideo::resolve(VideoOutcome o) {
+    if (!showing_) return false;
+    resolved_ = o;
     return true;
 }
 
 void RewardedVideo::tick(float dt, bool skipPressed) {
     if (!showing_) return;
-    if (presentation_ == Presentation::Immediate) {
-        finish(immediateOutcome_);
+    if (resolved_) {
+        finish(*resolved_);
         return;
     }
+    if (presentation_ == Presentation::Scripted) return;
     // The frame that showed the video neither counts down nor takes the key that may have opened it.
     if (freshlyShown_) {
         freshlyShown_ = false;
@@ -46,6 +79,7 @@ void RewardedVideo::finish(VideoOutcome o) {
     // Ready again before the listeners run, so one of them may ask for the next video at once.
     showing_ = false;
     freshlyShown_ = false;
+    resolved_.reset();
     left_ = 0;
     const std::string network = kNetwork, placement = placement_;
     (o == VideoOutcome::Completed ? completed_ : skipped_).emit(network, placement);

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/services/Signal.h"
@@ -13,14 +16,17 @@ enum class VideoOutcome { Completed, Skipped };
 // and one skipped event for the whole game, each with (network, placement); every subscribed listener hears
 // every video's outcome.
 //
+// The provider is one network ("Local") serving the placements the game starts it with, plus the default
+// one. A video is ready for a placement it serves while that placement has a video to show (its fill, on
+// until switched off) and no video is showing; another network or an unknown placement is never ready.
+//
 // In the window a shown video is a full-screen countdown ("Reward in 3…") that completes when it runs out or
-// is skipped with the skip key (Escape). Without a window (the runner, tests) it resolves on the first tick
-// after show: the services system ticks in the present phase, so a video shown during a frame ends in that
-// frame's present phase, one shown outside a frame in the next frame's. Either way outcomes reach listeners
-// on the frame loop, never inside show().
+// is skipped with the skip key (Escape). Without a window (the runner, tests) a shown video stays showing
+// until it is resolved as completed or skipped (the runner's "video complete" and "video skip"). Outcomes
+// reach listeners in the services' present phase, on the frame loop, never inside show() or resolve().
 class RewardedVideo : public Overlay {
   public:
-    enum class Presentation { Immediate, Countdown };
+    enum class Presentation { Scripted, Countdown };
     static constexpr const char* kNetwork = "Local";
     static constexpr const char* kDefaultPlacement = "rewardedVideo";
     static constexpr float kCountdownSeconds = 3;
@@ -29,13 +35,13 @@ class RewardedVideo : public Overlay {
 
     explicit RewardedVideo(Presentation presentation) : presentation_(presentation) {}
 
-    // Starts the provider; later calls change nothing.
-    void initialise(std::string gameId);
+    // Starts the provider with the placements it serves besides the default one; later calls change nothing.
+    void initialise(std::string gameId, const std::vector<std::string>& placements = {});
     bool initialised() const { return initialised_; }
     const std::string& gameId() const { return gameId_; }
+    bool servesPlacement(std::string_view placement) const;
 
-    // An empty placement means the default one, an empty network ours. Ready once initialised and while no
-    // video is showing; a network other than ours is never ready.
+    // An empty placement means the default one, an empty network ours.
     bool isReady(std::string_view placement = {}, std::string_view network = {}) const;
     // False, showing nothing, when not ready.
     bool show(std::string_view placement = {}, std::string_view network = {});
@@ -43,11 +49,16 @@ class RewardedVideo : public Overlay {
     // The placement of the video showing, or of the last one shown.
     const std::string& placement() const { return placement_; }
 
+    // Whether the network has a video for a placement (empty: for every placement). Stands in for a real
+    // network's fill, so that "no video ready" can be played through.
+    void setFill(bool on, std::string_view placement = {});
+    bool hasFill(std::string_view placement) const;
+
+    // Ends the video showing with the outcome at the next tick; false when none is showing.
+    bool resolve(VideoOutcome o);
+
     Event& completed() { return completed_; }
     Event& skipped() { return skipped_; }
-
-    // What an immediate video ends with (tests of the skip path); completed by default.
-    void setImmediateOutcome(VideoOutcome o) { immediateOutcome_ = o; }
 
     // Advances a showing video by unscaled seconds; `skipPressed`: the skip key went down this frame.
     void tick(float dt, bool skipPressed);
@@ -58,15 +69,19 @@ class RewardedVideo : public Overlay {
     void drawOverlay(Painter& painter) override;
 
   private:
+    std::string placementName(std::string_view placement) const;
     void finish(VideoOutcome o);
 
     Presentation presentation_;
-    VideoOutcome immediateOutcome_ = VideoOutcome::Completed;
     bool initialised_ = false;
     bool showing_ = false;
     bool freshlyShown_ = false;
+    bool noFill_ = false;
+    std::optional<VideoOutcome> resolved_;
     float left_ = 0;
     std::string gameId_, placement_;
+    std::set<std::string, std::less<>> placements_{kDefaultPlacement};
+    std::set<std::string, std::less<>> unfilled_;
     Event completed_, skipped_;
 };
 

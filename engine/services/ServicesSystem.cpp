@@ -1,7 +1,11 @@
 #include "engine/services/ServicesSystem.h"
 
+#include <filesystem>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/ManualClock.h"
 #include "engine/services/NoticeBoard.h"
@@ -14,7 +18,22 @@
 
 namespace engine {
 
-ServicesSystem::ServicesSystem(bool window, Store* store) {
+namespace {
+std::string iconFile(const std::string& dir, const std::string& name) {
+    // Only plain names: a saved notification must not point the presenter anywhere else.
+    if (dir.empty() || name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+        return {};
+    for (const char* ext : {".svg", ".png"}) {
+        std::error_code ec;
+        const auto path = std::filesystem::path(dir) / (name + ext);
+        if (std::filesystem::is_regular_file(path, ec)) return std::filesystem::absolute(path, ec).string();
+    }
+    return {};
+}
+} // namespace
+
+ServicesSystem::ServicesSystem(bool window, Store* store, std::string iconDir)
+    : iconDir_(std::move(iconDir)) {
     if (window) {
         clock_ = std::make_shared<WallClock>();
     } else {
@@ -24,7 +43,7 @@ ServicesSystem::ServicesSystem(bool window, Store* store) {
     launcher_ = std::make_shared<ProcessLauncher>();
     notices_ = std::make_shared<NoticeBoard>();
     video_ = std::make_shared<RewardedVideo>(window ? RewardedVideo::Presentation::Countdown
-                                                    : RewardedVideo::Presentation::Immediate);
+                                                    : RewardedVideo::Presentation::Scripted);
     notifications_ = std::make_shared<LocalNotifications>(store, clock_);
     timerButtons_ = std::make_shared<TimerButtonService>();
 
@@ -43,11 +62,19 @@ ServicesSystem::ServicesSystem(bool window, Store* store) {
 
     std::weak_ptr<NoticeBoard> notices = notices_;
     std::weak_ptr<ProcessLauncher> launcher = window ? launcher_ : nullptr;
-    notifications_->setPresenter([notices, launcher](const Notification& n) {
+    notifications_->setPresenter([icons = iconDir_, notices, launcher](const Notification& n) {
         if (auto board = notices.lock())
             board->show(n.text.empty() ? n.title : n.title + " " + n.text, "notification");
-        // The desktop's own notice where a notification daemon answers; without notify-send, nothing.
-        if (auto l = launcher.lock()) l->spawn({"notify-send", "--app-name=Brannok", "--", n.title, n.text});
+        // The desktop's own notice where a notification daemon answers; without notify-send, nothing. The
+        // desktop shows one picture: the large icon, else the small one.
+        auto l = launcher.lock();
+        if (!l) return;
+        std::vector<std::string> argv{"notify-send", "--app-name=Brannok"};
+        std::string icon = iconFile(icons, n.largeIcon);
+        if (icon.empty()) icon = iconFile(icons, n.smallIcon);
+        if (!icon.empty()) argv.push_back("--icon=" + icon);
+        argv.insert(argv.end(), {"--", n.title, n.text});
+        l->spawn(argv);
     });
     notifications_->setOnCleared([notices] {
         if (auto board = notices.lock()) board->dismiss("notification");
@@ -64,6 +91,33 @@ void ServicesSystem::provideTo(Engine& engine) const {
     engine.provide(urls_);
     engine.provide(share_);
     engine.provide(timerButtons_);
+}
+
+std::string ServicesSystem::iconPath(const std::string& name) const {
+    return iconFile(iconDir_, name);
+}
+
+void ServicesSystem::applyScript(const InputEvent& e) {
+    using V = InputEvent::Verb;
+    const std::string where = "input script line " + std::to_string(e.line) + ": ";
+    switch (e.verb) {
+    case V::VideoComplete:
+    case V::VideoSkip:
+        if (!video_->resolve(e.verb == V::VideoComplete ? VideoOutcome::Completed : VideoOutcome::Skipped))
+            Log::warn(where + "no video is showing");
+        break;
+    case V::VideoFill:
+        video_->setFill(e.down, e.name);
+        break;
+    case V::Clock:
+        if (manual_)
+            manual_->advance(e.seconds);
+        else
+            Log::warn(where + "the wall clock cannot be moved");
+        break;
+    default:
+        break;
+    }
 }
 
 void ServicesSystem::input() {
@@ -83,10 +137,15 @@ void ServicesSystem::dump(Json& out) const {
     Json video = {{"initialised", video_->initialised()},
                   {"showing", video_->showing()},
                   {"placement", video_->placement()}};
-    out["services"] = {{"rewardedVideo", std::move(video)},
-                       {"notices", notices_->visible()},
-                       {"lastOpenedUrl", urls_->lastOpened()},
-                       {"lastShared", share_->lastShared()}};
+    Json reminders = Json::array();
+    for (const auto& n : notifications_->notifications())
+        reminders.push_back({{"id", n.id},
+                             {"title", n.title},
+                             {"fireAt", Clock::toEpochSeconds(n.fireAt)},
+                             {"status", n.status}});
+    out["services"] = {{"clock", Clock::toEpochSeconds(clock_->now())}, {"rewardedVideo", std::move(video)},
+                       {"notifications", std::move(reminders)},         {"notices", notices_->visible()},
+                       {"lastOpenedUrl", urls_->lastOpened()},          {"lastShared", share_->lastShared()}};
 }
 
 } // namespace engine

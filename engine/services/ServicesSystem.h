@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/System.h"
 
@@ -15,6 +16,7 @@ class ProcessLauncher;
 class RewardedVideo;
 class ShareSheet;
 class Store;
+struct InputEvent;
 class TimerButtonService;
 class UrlOpener;
 
@@ -25,8 +27,9 @@ class UrlOpener;
 // advances and due notifications are delivered.
 class ServicesSystem : public System {
   public:
-    // `store` may be null (a bare engine): notifications then last for the session only.
-    ServicesSystem(bool window, Store* store);
+    // `store` may be null (a bare engine): notifications then last for the session only. `iconDir`: where
+    // the desktop presenter finds a notification's icons (NAME.svg or NAME.png); empty for none.
+    ServicesSystem(bool window, Store* store, std::string iconDir = {});
     ~ServicesSystem() override;
 
     // Makes each service findable with Engine::service<T>(): Clock, RewardedVideo, LocalNotifications,
@@ -34,6 +37,12 @@ class ServicesSystem : public System {
     void provideTo(Engine& engine) const;
     // Reads the skip key for the video countdown ("went down this frame").
     void setSkipKey(std::function<bool()> fn) { skipKey_ = std::move(fn); }
+    // The input script's video and clock verbs: resolve the video showing, switch a placement's fill, move
+    // the headless clock forward. What cannot apply (no video showing, the wall clock) is logged as a
+    // warning.
+    void applyScript(const InputEvent& e);
+    // The icon file of a notification icon name, or empty when there is none.
+    std::string iconPath(const std::string& name) const;
 
     const char* name() const override { return "services"; }
     void input() override;
@@ -61,6 +70,7 @@ class ServicesSystem : public System {
     std::shared_ptr<ShareSheet> share_;
     std::shared_ptr<TimerButtonService> timerButtons_;
     std::function<bool()> skipKey_;
+    std::string iconDir_;
 };
 
 } // namespace engine

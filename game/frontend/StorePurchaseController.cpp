@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/services/RewardedVideo.h"
 #include "engine/ui/Text.h"
 #include "game/core/Saves.h"
+#include "game/frontend/Advertising.h"
 #include "game/frontend/CollectiblesController.h"
 #include "game/frontend/MenuSounds.h"
 
@@ -26,7 +25,6 @@ constexpr std::array<Pack, 4> packs = {{
     {50, 2000, "Purchase Compeleted! You've bought 2000 Soul Points."},
     {80, 5000, "Purchase Compeleted! You've bought 5000 Soul Points."},
 }};
-constexpr const char* advertisingGameId = "brannok";
 
 void play(const Handle<engine::AudioSource>& s) {
     if (s.alive()) s->play();
@@ -38,9 +36,7 @@ void show(const Handle<Object>& o, bool on) {
 
 void StorePurchaseController::awake() {
     instanceStorePurchaseController = self<StorePurchaseController>();
-    if (auto* video = engine::Engine::current()->service<engine::RewardedVideo>();
-        video && !video->initialised())
-        video->initialise(advertisingGameId);
+    Advertising::start();
     soulPoints = Saves::getInt(SaveKeys::soulPointsTotal, 0);
     goldPoints = Saves::getInt(SaveKeys::goldPointsTotal, 0);
 }

@@ -145,4 +145,43 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BadScriptTest,
                                            BadScript{"0 pad connect\n0.1 pad button buttonSouthh down\n",
                                                      "line 2: unknown pad button"},
                                            BadScript{"0 pad button buttonSouth down\n",
-                                                     "line 1: the pad is used before"}));
+                                                     "line 1: the pad is used before"},
+                                           BadScript{"0 axis Horizontal 1\n0.5 video complete\n",
+                                                     "line 2: there are no platform services"}));
+
+TEST(InputScriptParse, ServiceVerbsAndTheirMistakes) {
+    struct Case {
+        const char* line;
+        const char* error; // empty: parses
+    };
+    const Case cases[] = {
+        {"1 video complete", ""},
+        {"1 video skip", ""},
+        {"1 video fill off", ""},
+        {"1 video fill on homeScreen", ""},
+        {"1 clock 86400", ""},
+        {"1 video", "usage: TIME video complete"},
+        {"1 video finish", "usage: TIME video complete"},
+        {"1 video fill maybe", "usage: TIME video complete"},
+        {"1 clock", "usage: TIME clock SECONDS"},
+        {"1 clock -5", "usage: TIME clock SECONDS"},
+        {"1 clock soon", "usage: TIME clock SECONDS"},
+    };
+    for (const auto& c : cases) {
+        std::vector<engine::InputEvent> out;
+        std::string error;
+        const bool ok = engine::InputScript::parse(c.line, "s", out, error);
+        EXPECT_EQ(ok, *c.error == '\0') << c.line << ": " << error;
+        if (!ok) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    std::vector<engine::InputEvent> out;
+    std::string error;
+    ASSERT_TRUE(engine::InputScript::parse("2 video fill off homeScreen\n3 clock 90.5\n", "s", out, error));
+    EXPECT_EQ(out[0].verb, engine::InputEvent::Verb::VideoFill);
+    EXPECT_FALSE(out[0].down);
+    EXPECT_EQ(out[0].name, "homeScreen");
+    EXPECT_EQ(out[1].verb, engine::InputEvent::Verb::Clock);
+    EXPECT_DOUBLE_EQ(out[1].seconds, 90.5);
+}

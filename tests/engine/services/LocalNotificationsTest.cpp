@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/ManualClock.h"
+#include "engine/services/ServicesSystem.h"
 #include "engine/store/Store.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,7 @@ TEST_F(LocalNotificationsTest, StatusSurvivesReopeningTheStoreAndCancelAllClears
         auto store = openStore();
         auto n = service(*store);
         id = n->send("Daily Reward Ready!", "Come back and claim your reward!", clock_->now() + 24h,
-                     "channel_id");
+                     "channel_id", "android_icon_small", "android_icon_large");
         EXPECT_GT(id, 0);
         EXPECT_EQ(n->status(id), LocalNotifications::kScheduled);
     }
@@ -44,6 +45,8 @@ TEST_F(LocalNotificationsTest, StatusSurvivesReopeningTheStoreAndCancelAllClears
         EXPECT_EQ(n.status(id), LocalNotifications::kScheduled);
         ASSERT_EQ(n.notifications().size(), 1u);
         EXPECT_EQ(n.notifications()[0].title, "Daily Reward Ready!");
+        EXPECT_EQ(n.notifications()[0].smallIcon, "android_icon_small");
+        EXPECT_EQ(n.notifications()[0].largeIcon, "android_icon_large");
         EXPECT_EQ(n.notifications()[0].fireAt,
                   Clock::fromEpochSeconds(Clock::toEpochSeconds(clock_->now() + 24h)));
         // The channel was saved too, and ids are never handed out twice.
@@ -126,4 +129,13 @@ TEST_F(LocalNotificationsTest, ADamagedSavedStateStartsEmptyWithAWarning) {
         EXPECT_EQ(n.status(1), 0) << bad;
         ASSERT_EQ(Log::lines().size(), 1u) << bad;
     }
+}
+
+TEST_F(LocalNotificationsTest, TheDesktopFindsIconsByPlainNameOnly) {
+    dir_.write("icons/android_icon_large.svg", "<svg/>");
+    dir_.write("secret.svg", "<svg/>");
+    ServicesSystem services(false, nullptr, dir_.file("icons"));
+    EXPECT_EQ(services.iconPath("android_icon_large"), dir_.file("icons/android_icon_large.svg"));
+    for (const char* name : {"", "android_icon_small", "../secret", "/etc/passwd", ".hidden"})
+        EXPECT_EQ(services.iconPath(name), "") << name;
 }
