@@ -1,0 +1,88 @@
+#include "game/enemies/drakes/RockDrakeController.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collision2D.h"
+#include "game/enemies/base/EnemyReach.h"
+#include "game/enemies/drakes/FireDrakeController.h"
+#include "game/enemies/drakes/IceDrakeController.h"
+
+namespace game {
+
+ENGINE_REGISTER(RockDrakeController)
+
+namespace {
+constexpr int kContactDamage = 1;
+constexpr int kGroanSound = 28;
+constexpr int kDyingSound = 27;
+constexpr int kFootstepSound = 1;
+} // namespace
+
+const PatrolValues& RockDrakeController::values() {
+    static constexpr PatrolValues v{
+        .word = "RockDrake",
+        .variant = PatrolVariant::Pushing,
+        .times = {},
+        .thresholds = {10, 4, 3},
+        .turnThreshold = 4,
+        .health = 15,
+        .knockBack = {0.1f, 2},
+        .speeds = {.reset = 4, .chase = 6, .outside = 7, .inner = 2},
+        .stoppedStates = {"Rock_Drake_Attack"},
+        .refills = {.reset = true, .inner = false},
+        .pushIncrement = 60,
+        .triggers = {"rock_drake_idle", "rock_drake_walk", "rock_drake_walk", "rock_drake_attack", "",
+                     "rock_drake_knockback", "rock_drake_dead"},
+        .hitFlash = {.state = "Rock_Drake_Knockback", .begin = "DE Drakes"},
+        .hitAtPoint = true,
+        .deathSound = -1, // the dying sound is an event of the death clip
+        .patrolSetsSpeed = false,
+        .collisionRules = {{{"Other Enemies", publishedOf<FireDrakeController::instanceFireDrake>},
+                            {"Other Enemies", publishedOf<IceDrakeController::instanceIceDrake>}}},
+    };
+    return v;
+}
+
+void RockDrakeController::awake() {
+    instanceRockDrake = self<RockDrakeController>();
+    PatrolEnemyCore::awake();
+}
+
+// Its hide hurts: every physics step the hero stays against it; the hero's own guards set the rate.
+void RockDrakeController::onCollisionStay2D(engine::Collision2D& c) {
+    if (c.gameObject().tag == "Brannok" && !dead) EnemyReach::hurtHeroMelee(kContactDamage);
+}
+
+void RockDrakeController::Die() {
+    engine::Log::info("Enemy Died");
+    PatrolEnemyCore::Die();
+}
+
+void RockDrakeController::RockDrakeAttack() {
+    if (EnemyReach::strikeFindsHero(attackPointRockDrake, attackRangeRockDrake, playerLayersRockDrake))
+        EnemyReach::hurtHeroMelee(attackDamageRockDrake);
+}
+
+void RockDrakeController::rockDrakeGroanSFX() {
+    EnemyReach::playSound(kGroanSound);
+}
+void RockDrakeController::rockDrakeDyingSFX() {
+    EnemyReach::playSound(kDyingSound);
+}
+void RockDrakeController::rockDrakeFootstepsSFX() {
+    EnemyReach::playSound(kFootstepSound);
+}
+
+void RockDrakeController::reflect(engine::Reflector<RockDrakeController>& r) {
+    using C = RockDrakeController;
+    reflectPatrol(r);
+    r.field("attackPointRockDrake", &C::attackPointRockDrake)
+        .field("attackRangeRockDrake", &C::attackRangeRockDrake)
+        .field("playerLayersRockDrake", &C::playerLayersRockDrake)
+        .field("attackDamageRockDrake", &C::attackDamageRockDrake)
+        .method("RockDrakeAttack", &C::RockDrakeAttack)
+        .method("rockDrakeGroanSFX", &C::rockDrakeGroanSFX)
+        .method("rockDrakeDyingSFX", &C::rockDrakeDyingSFX)
+        .method("rockDrakeFootstepsSFX", &C::rockDrakeFootstepsSFX);
+}
+
+} // namespace game
