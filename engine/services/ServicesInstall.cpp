@@ -7,7 +7,6 @@
 #include "engine/services/RewardedVideo.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/store/Store.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -22,11 +21,6 @@ void installServices(Engine& engine, const SubsystemOptions& options) {
     if (auto* render = engine.system<RenderSystem>()) {
         render->addOverlay(&services->video());
         render->addOverlay(&services->notices());
-    }
-    // A video covers the screen: the controls under it take no presses or keys (Escape skips it instead).
-    if (auto* ui = engine.system<UiSystem>()) {
-        RewardedVideo* video = &services->video();
-        ui->setCover([video] { return video->showing(); });
     }
     if (auto* input = engine.system<InputSystem>()) {
         services->setSkipKey([input] { return input->keyDown("Escape"); });

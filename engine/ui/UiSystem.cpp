@@ -68,14 +68,6 @@ void UiSystem::input() {
     auto* in = engine_.system<InputSystem>();
     if (!in) return;
     const Vec2 screen = in->screenSize();
-    if (covered_ && covered_()) {
-        while (!pressed_.empty()) {
-            Handle<Behaviour> control = pressed_.begin()->second;
-            pressed_.erase(pressed_.begin());
-            release(control, false, {}, screen);
-        }
-        return;
-    }
     for (const auto& e : in->pointerEvents())
         pointer(e, screen);
     for (const auto& path : in->clickRequests())

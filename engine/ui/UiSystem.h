@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,8 +25,7 @@ class RenderSystem;
 // Button clicks when the pointer is released over it again, while it is interactable and active; on-screen
 // controls hold their virtual control until the pointer lifts. Scripted clicks press and release at the
 // centre of the named object's rectangle, so whatever lies in front of it takes them. Then each clickable
-// Button whose shortcut key went down this frame clicks. While the cover says so (a full-screen video of the
-// platform services), nothing reaches the controls and the ones held let go without clicking.
+// Button whose shortcut key went down this frame clicks.
 // present(): registers the canvases with the renderer as one overlay.
 class UiSystem : public System {
   public:
@@ -39,7 +37,6 @@ class UiSystem : public System {
     void input() override;
     void present() override;
     void sceneUnloading() override;
-    void setCover(std::function<bool()> covered) { covered_ = std::move(covered); }
 
     // The control that a press at `p` (screen pixels, y up) would reach; empty when nothing takes it or the
     // press is swallowed.
@@ -67,7 +64,6 @@ class UiSystem : public System {
     CanvasOverlay overlay_{*this};
     RenderSystem* render_ = nullptr;
     std::map<int64_t, Handle<Behaviour>> pressed_; // pointer -> the control it went down on
-    std::function<bool()> covered_;
 };
 
 } // namespace engine

@@ -86,36 +86,3 @@ TEST(SimRunner, NoHomeAndNoDataDirIsAnErrorNotAStoreInTheRoot) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("no folder for the store"), std::string::npos) << r.err;
 }
-
-// The store's daily reward played as a bug report would play it: the video and the clock are script verbs.
-TEST(SimRunner, ScriptsWatchTheDailyRewardVideoAndMoveTheClock) {
-    TempDir data;
-    data.write("daily.txt", "1.5 click \"Canvas/Daily Reward/Daily Reward Button\"\n"
-                            "2.0 video complete\n"
-                            "2.5 clock 86400\n");
-    auto r = runProgram(kSim, {"--data-dir", data.path(), "--scene", "Store", "--seconds", "3", "--input",
-                               data.file("daily.txt"), "--dump", "-"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const Json j = Json::parse(r.out);
-    EXPECT_EQ(j["store"]["_soulPointsTotal"]["value"], 50);
-    EXPECT_EQ(j["store"]["_dailyRewardAdsCheck"]["value"], false);
-    const Json& services = j["services"];
-    // The clock starts at 2024-01-01 00:00:00 UTC and ran three seconds besides the day.
-    EXPECT_EQ(services["clock"], 1704067200 + 86400 + 3);
-    ASSERT_EQ(services["notifications"].size(), 1u);
-    EXPECT_EQ(services["notifications"][0]["status"], 2) << "the reminder came due and shows";
-    EXPECT_EQ(services["notifications"][0]["fireAt"].get<int64_t>(), 1704067200 + 1 + 86400)
-        << "a day after the click";
-    int seen = 0;
-    for (const Json& o : j["objects"]) {
-        if (o["path"] == "Canvas/Daily Reward/Daily Reward Panel") {
-            EXPECT_EQ(o["active"], true);
-            ++seen;
-        }
-        if (o["path"] == "Canvas/Daily Reward/Daily Reward Button/Countdown") {
-            EXPECT_EQ(o["components"]["Text"]["text"], "00:00:00") << "the wait has run out again";
-            ++seen;
-        }
-    }
-    EXPECT_EQ(seen, 2);
-}

@@ -17,10 +17,11 @@
 namespace {
 
 // Regular enemies: each death lowers Mobs.
-const std::set<std::string> kMobClasses = {"BanditMeleeController", "BanditAssassinController",
-                                           "BanditBowmanController"};
+const std::set<std::string> kMobClasses = {"BanditMeleeController",  "BanditAssassinController",
+                                           "BanditBowmanController", "FireDrakeController",
+                                           "IceDrakeController",     "RockDrakeController"};
 // Objective bosses: their end lowers Enemies.
-const std::set<std::string> kObjectiveClasses = {"BanditBossController"};
+const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController"};
 
 struct Counts {
     int enemies = 0, chests = 0, mobs = 0;

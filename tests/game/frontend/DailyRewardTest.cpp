@@ -113,22 +113,6 @@ TEST_F(DailyRewardTest, ClicksThatMayNotAskDoNothingAndSendNothing) {
     EXPECT_TRUE(video().showing());
 }
 
-TEST_F(DailyRewardTest, TheStoreTakesNoPressOrKeyWhileTheVideoCoversIt) {
-    open();
-    seconds(1.5); // past the fade-in
-    click(kButton);
-    ASSERT_TRUE(video().showing());
-    input("key Escape down\nclick \"Canvas/Map\"");
-    seconds(2);
-    EXPECT_EQ(sceneName(), "Store") << "neither Escape nor the Map button left the store";
-    input("key Escape up\nvideo complete");
-    frames(1);
-    EXPECT_EQ(soul(), 50);
-    input("click \"Canvas/Map\"");
-    seconds(2);
-    EXPECT_NE(sceneName(), "Store") << "uncovered, the Map button leaves";
-}
-
 TEST_F(DailyRewardTest, EachClickLeavesOnlyTheNewestReminder) {
     open();
     click(kButton);
