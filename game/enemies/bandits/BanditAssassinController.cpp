@@ -20,9 +20,9 @@ const PatrolValues& BanditAssassinController::values() {
         .thresholds = {6, 1.2f},
         .turnThreshold = 1.2f,
         .knockBack = {0.35f, 1},
-        .stoppedStates = {"Bandit_Assassin_Attack"},
+        .stops = {{"Bandit_Assassin_Attack"}, {"Bandit_Assassin_Attack"}},
         .hitFlash = {.state = "Bandit_Assassin_Knockback"},
-        .patrolTestsTurnPoints = false,
+        .patrolFacing = PatrolFacing::EveryStep,
         .chaseEndsGate = false,
         // No root-object tests; the last rule names this very class (the assassin created last).
         .collisionRules = {{{"Ranged Enemies", publishedOf<BanditBowmanController::instance>},

@@ -41,8 +41,8 @@ const PatrolValues& BanditBossController::values() {
         .hitFlash = {.form = HitFlashForm::OnKnockBack, .begin = "DE Pirate Looter", .seconds = 0.4f},
         .hitAtPoint = true,
         .stunWaits = {0, 0, 0},
-        .patrolTestsTurnPoints = false,
-        .patrolSetsSpeed = false,
+        .patrolFacing = PatrolFacing::EveryStep,
+        .patrolSpeed = PatrolSpeedMode::Stored,
     };
     return v;
 }

@@ -15,7 +15,7 @@ constexpr int kSwingSound = 23;
 const PatrolValues& BanditMeleeController::values() {
     static constexpr PatrolValues v{
         .word = "BanditMelee",
-        .stoppedStates = {"Bandit_Melee_Attack"},
+        .stops = {{"Bandit_Melee_Attack"}, {"Bandit_Melee_Attack"}},
         .hitFlash = {.state = "Bandit_Melee_Knockback"},
         .collisionRules = {{{"Ranged Enemies", publishedOf<BanditBowmanController::instance>, true},
                             {"Other Enemies", publishedOf<BanditAssassinController::instanceBanditAssassin>,

@@ -74,6 +74,11 @@ void EnemyReach::countMobKill() {
     level->mobsPlayerKilled += 1;
 }
 
+bool EnemyReach::objectivesDone() {
+    const auto& level = LevelManager::instance;
+    return !level.empty() && level->Enemies <= 0;
+}
+
 void EnemyReach::ignoreCollisionWith(Object& self, const engine::Collision2D& touched, std::string_view tag,
                                      const Handle<engine::Behaviour>& published, const Handle<Object>* root) {
     if (touched.gameObject().tag != tag || !published.alive()) return;

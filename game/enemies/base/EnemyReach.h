@@ -28,6 +28,8 @@ struct EnemyReach {
 
     // A regular enemy's death: one more kill, one mob fewer.
     static void countMobKill();
+    // The level's objective count is down to 0 or below.
+    static bool objectivesDone();
 
     // A collision-ignoring rule, on touching a body: when the other body carries `tag` and `published` (the
     // last instance of a class) is still there (with `root`: that instance's root object still exists),

@@ -14,8 +14,9 @@ namespace game {
 //     class's column of the values table (`word` = "Foo" names every shared field: `moveSpeedFoo`,
 //     `fooDead`);
 //  3. declare only the class's own fields (strike point, range, damage ...) and its animation-event methods;
-//  4. override only where the class deviates: `enemyAI`, `chaseTrigger`, `attackPhaseAction`, or a whole
-//     lifecycle hook (call the shared steps of PatrolEnemyCore from it);
+//  4. override only where the class deviates: `enemyAI`, `chaseTrigger`, `attackPhaseAction`, `pushAllowed`,
+//     or a whole lifecycle hook (call the shared steps of PatrolEnemyCore from it); BanditMeleeController is
+//     the plainest example;
 //  5. `static void reflect(engine::Reflector<FooController>& r)` starts with `reflectPatrol(r)`, then names
 //     the own fields and methods; override `awake` to publish the instance and call PatrolEnemyCore::awake().
 // Reflection keeps reporting the member as deriving from EnemiesBase.
@@ -55,11 +56,12 @@ template <class Self> class PatrolEnemy : public PatrolEnemyCore {
         r.field(name("maxHealth{W}"), &P::maxHealth)
             .field(name("currentHealth{W}"), &P::currentHealth)
             .field(name("invincibleLength{W}"), &P::invincibleLength)
-            .field(name("invincibleCounter{W}"), &P::invincibleCounter)
-            .field(name("knockBackLength{W}"), &P::knockBackLength)
-            .field(name("knockBackForce{W}"), &P::knockBackForce)
-            .field(name("knockBackCounter{W}"), &P::knockBackCounter)
-            .field(name("check{W}Attack"), &P::checkAttack)
+            .field(name("invincibleCounter{W}"), &P::invincibleCounter);
+        if (v.knocksBack())
+            r.field(name("knockBackLength{W}"), &P::knockBackLength)
+                .field(name("knockBackForce{W}"), &P::knockBackForce)
+                .field(name("knockBackCounter{W}"), &P::knockBackCounter);
+        r.field(name("check{W}Attack"), &P::checkAttack)
             .field(name("takeHit"), &P::takeHit)
             .method("Flip", &P::Flip);
         if (v.waitToDisable >= 0) r.field(name("waitToDisable"), &P::waitToDisable);

@@ -3,9 +3,11 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
@@ -40,7 +42,7 @@ void PatrolEnemyCore::awake() {
 }
 
 void PatrolEnemyCore::start() {
-    anim = gameObject().getComponent<engine::Animator>();
+    if (values_.fetchAnimator) anim = gameObject().getComponent<engine::Animator>();
     // The turn points stay where the scene put them while the enemy walks; the chase ends are used in place.
     if (leftPoint.alive()) leftPoint->setParent(nullptr, true);
     if (rightPoint.alive()) rightPoint->setParent(nullptr, true);
@@ -97,17 +99,26 @@ void PatrolEnemyCore::patrolOrWait() {
 void PatrolEnemyCore::patrolStep() {
     checkPlayerMovement = true;
     moveCount -= engine::Time::deltaTime();
-    if (!values_.patrolTestsTurnPoints) {
-        faceMovingDirection();
-    } else if ((rightPoint.alive() && x() >= rightPoint->position().x) ||
-               (leftPoint.alive() && x() <= leftPoint->position().x)) {
-        if (values_.variant == PatrolVariant::Pushing) {
-            moveSpeed = values_.speeds.outside;
-            waitCount = 0;
-        }
-        faceMovingDirection();
+    const bool beyond = (rightPoint.alive() && x() >= rightPoint->position().x) ||
+                        (leftPoint.alive() && x() <= leftPoint->position().x);
+    if (beyond) {
+        if (values_.speeds.outside > 0) moveSpeed = values_.speeds.outside;
+        if (values_.variant == PatrolVariant::Pushing) waitCount = 0;
     }
-    if (values_.patrolSetsSpeed) moveSpeed = inStoppedState() ? 0 : values_.speeds.patrol;
+    const PatrolFacing facing = values_.patrolFacing;
+    if (facing == PatrolFacing::EveryStep || (facing == PatrolFacing::BeyondTurnPoints && beyond))
+        faceMovingDirection();
+    const bool stopped = inStoppedState(values_.stops.patrol);
+    switch (values_.patrolSpeed) {
+    case PatrolSpeedMode::Constant:
+        moveSpeed = stopped ? 0 : values_.speeds.patrol;
+        break;
+    case PatrolSpeedMode::Stored:
+        break;
+    case PatrolSpeedMode::ZeroWhileStopped:
+        if (stopped) moveSpeed = 0;
+        break;
+    }
     setVelocityX(movingRight ? moveSpeed : -moveSpeed);
     trigger(values_.triggers.patrol);
 
@@ -213,11 +224,11 @@ void PatrolEnemyCore::chaseFacing() {
 void PatrolEnemyCore::attackFacing() {
     if (x() > heroX() && m_FacingRight) {
         face(false);
-        enemy_Attack_Threshold = values_.turnThreshold;
+        enemy_Attack_Threshold = values_.attackTurn();
     }
     if (x() < heroX() && !m_FacingRight) {
         face(true);
-        enemy_Attack_Threshold = values_.turnThreshold;
+        enemy_Attack_Threshold = values_.attackTurn();
     }
 }
 
@@ -233,19 +244,21 @@ void stopBeyond(const PatrolEnemyCore& e, const Handle<Object>& right, const Han
 }
 } // namespace
 
-void PatrolEnemyCore::chaseEndStops() {
-    stopBeyond(*this, rightEnd, leftEnd, [this] {
+void PatrolEnemyCore::chaseEndStops(bool afterAttack) {
+    const float turn = afterAttack ? values_.attackTurn() : values_.turnThreshold;
+    stopBeyond(*this, rightEnd, leftEnd, [this, turn] {
         setVelocity({0, 0});
-        enemy_Attack_Threshold = values_.turnThreshold;
+        enemy_Attack_Threshold = turn;
         checkPlayer = false;
         checkPlayerMovement = false;
     });
 }
 
-void PatrolEnemyCore::turnPointStops() {
-    stopBeyond(*this, rightPoint, leftPoint, [this] {
+void PatrolEnemyCore::turnPointStops(bool afterAttack) {
+    const float turn = afterAttack ? values_.attackTurn() : values_.turnThreshold;
+    stopBeyond(*this, rightPoint, leftPoint, [this, turn] {
         setVelocity({0, 0});
-        enemy_Attack_Threshold = values_.turnThreshold;
+        enemy_Attack_Threshold = turn;
         checkPlayer = false;
         checkPlayerMovement = false;
     });
@@ -260,25 +273,34 @@ void PatrolEnemyCore::resetPhase(float speed, bool refill, bool turn) {
     if (turn) faceMovingDirection();
 }
 
+// The chase and attack phases of the melee and pushing forms, each with the chase-end stops after it.
+void PatrolEnemyCore::chasePhase() {
+    chaseMove(values_.speeds.chase, chaseTrigger());
+    waitCount = 0;
+    // The chase halts from the next frame while the attack plays.
+    if (inStoppedState(values_.stops.chase)) moveSpeed = 0;
+    chaseFacing();
+    chaseEndStops(false);
+}
+
+void PatrolEnemyCore::attackPhase() {
+    attackPhaseAction();
+    trigger(values_.triggers.attack);
+    waitCount = 0;
+    attackFacing();
+    chaseEndStops(true);
+}
+
 void PatrolEnemyCore::meleeAi() {
     const float d = toHero().distance;
     const bool between = !values_.chaseEndsGate || heroBetweenEnds();
     if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold && checkPlayerMovement && !checkAttack &&
-        !dead && between) {
-        chaseMove(values_.speeds.chase, chaseTrigger());
-        waitCount = 0;
-        if (inStoppedState()) moveSpeed = 0; // the chase halts from the next frame while the attack plays
-        chaseFacing();
-    } else if (d < enemy_Attack_Threshold && !dead && between) {
-        attackPhaseAction();
-        trigger(values_.triggers.attack);
-        waitCount = 0;
-        attackFacing();
-    } else {
-        resetPhase(values_.speeds.reset, values_.refills.reset, true);
-        return;
-    }
-    chaseEndStops();
+        !dead && between)
+        chasePhase();
+    else if (d < enemy_Attack_Threshold && !dead && between)
+        attackPhase();
+    else
+        resetPhase(values_.speeds.reset, values_.resets.refills, true);
 }
 
 void PatrolEnemyCore::rangedAi() {
@@ -288,15 +310,15 @@ void PatrolEnemyCore::rangedAi() {
         !dead && heroLives) {
         chaseMove(values_.speeds.chase, chaseTrigger());
         chaseFacing();
-        turnPointStops();
+        turnPointStops(false);
     } else if (d >= enemy_Attack_Threshold || dead || !heroLives) {
-        resetPhase(values_.speeds.reset, values_.refills.reset, true);
+        resetPhase(values_.speeds.reset, values_.resets.refills, true);
     } else {
         checkAttack = true;
         attackPhaseAction();
         trigger(values_.triggers.attack);
         attackFacing();
-        turnPointStops();
+        turnPointStops(true);
     }
 }
 
@@ -305,35 +327,29 @@ void PatrolEnemyCore::pushingAi() {
     const float negative = enemy_Negative_Threshold;
     const bool open = checkPlayerMovement && !checkAttack && !dead && heroBetweenEnds();
     if (d > negative && open) {
-        if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold) {
-            chaseMove(values_.speeds.chase, chaseTrigger());
-            waitCount = 0;
-            if (inStoppedState()) moveSpeed = 0;
-            chaseFacing();
-        } else if (d < enemy_Attack_Threshold) {
-            attackPhaseAction();
-            trigger(values_.triggers.attack);
-            waitCount = 0;
-            attackFacing();
-        } else {
-            resetPhase(values_.speeds.inner, values_.refills.inner, false);
-            return;
-        }
-        chaseEndStops();
+        if (enemy_Attack_Threshold < d && d < enemy_Watch_Threshold)
+            chasePhase();
+        else if (d < enemy_Attack_Threshold)
+            attackPhase();
+        else
+            resetPhase(values_.speeds.inner, values_.resets.innerRefills, values_.resets.innerTurns);
     } else if (d < negative && open) {
         waitCount = 0;
         checkPlayer = true;
-        const float vx = theRB.alive() ? theRB->velocity().x : 0;
-        const float push = values_.pushIncrement * engine::Time::deltaTime();
-        setVelocityX(vx + (m_FacingRight ? push : -push));
+        if (pushAllowed()) {
+            const PatrolPush& p = values_.push;
+            const float vx = theRB.alive() ? theRB->velocity().x : 0;
+            const float push = p.perFrame ? p.increment : p.increment * engine::Time::deltaTime();
+            setVelocityX(vx + (m_FacingRight ? push : -push));
+        }
         trigger(values_.triggers.push);
     } else {
-        resetPhase(values_.speeds.reset, values_.refills.reset, true);
+        resetPhase(values_.speeds.reset, values_.resets.refills, true);
     }
 }
 
-bool PatrolEnemyCore::inStoppedState() const {
-    for (const char* s : values_.stoppedStates)
+bool PatrolEnemyCore::inStoppedState(const std::array<const char*, 2>& states) const {
+    for (const char* s : states)
         if (animInState(s)) return true;
     return false;
 }
@@ -363,16 +379,24 @@ void PatrolEnemyCore::takeDamage(int damage, bool swordOfStars) {
 }
 
 void PatrolEnemyCore::KnockBack() {
-    knockBackCounter = knockBackLength;
-    setVelocity({0, knockBackForce});
+    if (values_.knocksBack()) {
+        knockBackCounter = knockBackLength;
+        setVelocity({0, knockBackForce});
+    }
     if (values_.hitFlash.form == HitFlashForm::OnKnockBack) startRoutine(hitFlashSequence());
 }
 
 void PatrolEnemyCore::Die() {
+    const PatrolDeath& death = values_.death;
+    if (death.logs) engine::Log::info("Enemy Died");
     dead = true;
-    if (values_.deathSound >= 0) EnemyReach::playSound(values_.deathSound);
+    if (death.sound >= 0) EnemyReach::playSound(death.sound);
     trigger(values_.triggers.death);
-    EnemyReach::countMobKill();
+    if (death.count)
+        death.count();
+    else
+        EnemyReach::countMobKill();
+    if (death.clearedSound >= 0 && EnemyReach::objectivesDone()) EnemyReach::playSound(death.clearedSound);
     startRoutine(waitToDie());
 }
 
@@ -409,6 +433,16 @@ void PatrolEnemyCore::onCollisionEnter2D(engine::Collision2D& c) {
         const Handle<Object>* root = rule.rootTest && !patrol.empty() ? &patrol->enemy : nullptr;
         EnemyReach::ignoreCollisionWith(gameObject(), c, rule.tag, published, root);
     }
+    if (values_.contact.form == ContactDamage::OnEntry) contactDamage(c);
+}
+
+void PatrolEnemyCore::onCollisionStay2D(engine::Collision2D& c) {
+    if (values_.contact.form == ContactDamage::PerStep) contactDamage(c);
+}
+
+// The hero's own guards decide how often it hurts.
+void PatrolEnemyCore::contactDamage(const engine::Collision2D& c) {
+    if (!dead && c.gameObject().tag == "Brannok") EnemyReach::hurtHeroMelee(values_.contact.damage);
 }
 
 // ---- facing and small reads ----

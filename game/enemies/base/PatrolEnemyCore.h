@@ -56,7 +56,9 @@ class PatrolEnemyCore : public EnemiesBase {
     void awake() override;
     void start() override;
     void update() override;
+    // The collision-ignoring rules, then contact damage on entry; contact damage per physics step.
     void onCollisionEnter2D(engine::Collision2D& c) override;
+    void onCollisionStay2D(engine::Collision2D& c) override;
 
     void Die() override;
     void KnockBack() override;
@@ -85,10 +87,13 @@ class PatrolEnemyCore : public EnemiesBase {
     void chaseMove(float chaseSpeed, const char* trigger); // velocity from the old speed, then the new one
     void chaseFacing();
     void attackFacing();
-    void chaseEndStops();
-    void turnPointStops();
+    void chasePhase();  // melee and pushing forms, with the chase-end stops
+    void attackPhase(); // the same
+    // `afterAttack`: write the attack phase's turn threshold.
+    void chaseEndStops(bool afterAttack = false);
+    void turnPointStops(bool afterAttack = false);
     void resetPhase(float speed, bool refill, bool turn);
-    bool inStoppedState() const;
+    bool inStoppedState(const std::array<const char*, 2>& states) const;
 
     void face(bool right);
     void faceMovingDirection() { face(movingRight); }
@@ -107,6 +112,8 @@ class PatrolEnemyCore : public EnemiesBase {
     // Deviations a member may give.
     virtual const char* chaseTrigger() const { return values_.triggers.chase; }
     virtual void attackPhaseAction() {}
+    // The push phase adds speed only while this holds.
+    virtual bool pushAllowed() const { return true; }
 
   private:
     struct Target {
@@ -116,6 +123,7 @@ class PatrolEnemyCore : public EnemiesBase {
     Target toHero() const;
     std::array<bool*, 3> swordofStars() { return {&swordofStars1, &swordofStars2, &swordofStars3}; }
     void takeDamage(int damage, bool swordOfStars);
+    void contactDamage(const engine::Collision2D& c);
 
     const PatrolValues& values_;
 };

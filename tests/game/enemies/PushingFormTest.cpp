@@ -1,43 +1,16 @@
 // The pushing form of the patrol steps, on a stand-in with the rock drake's numbers.
-#include "BanditFixture.h"
 #include "PushingPatroller.h"
+#include "StandInFixture.h"
 
-#include "engine/physics/CapsuleCollider2D.h"
-
-class PushingFormTest : public BanditFixture {
+class PushingFormTest : public StandInFixture<PushingPatroller> {
   protected:
     void SetUp() override {
-        BanditFixture::SetUp();
+        StandInFixture::SetUp();
         load();
-        auto o = world().createObject("Pusher");
-        o->setPosition({0, 0.76f});
-        body_ = o->addComponent<engine::RigidBody2D>();
-        o->addComponent<engine::CapsuleCollider2D>();
-        p_ = o->addComponent<PushingPatroller>().get();
-        p_->theRB = body_;
-        p_->enemy = o;
-        p_->leftPoint = point(-3);
-        p_->rightPoint = point(3);
-        p_->leftEnd = point(-8);
-        p_->rightEnd = point(8);
-        frames(1);
-    }
-    engine::Handle<engine::Object> point(float x) {
-        auto o = world().createObject("Point");
-        o->setPosition({x, 0});
-        return o;
+        make();
     }
     // The hero at `d` to the right, the enemy at rest and licensed to chase.
-    void arrange(float d) {
-        p_->gameObject().setPosition({0, 0.76f});
-        body_->setVelocity({0, 0});
-        placeHero({d, 0.76f});
-        p_->checkPlayerMovement = true;
-        p_->checkPlayer = false;
-        p_->moveCount = 5;
-    }
-    PushingPatroller* p_ = nullptr;
-    engine::Handle<engine::RigidBody2D> body_;
+    void arrange(float d) { StandInFixture::arrange(0, d); }
 };
 
 TEST_F(PushingFormTest, CloseInItPushesItselfFasterEveryFrame) {

@@ -11,10 +11,10 @@ const game::PatrolValues& PushingPatroller::values() {
         .health = 15,
         .knockBack = {0.1f, 2},
         .speeds = {.reset = 4, .chase = 6, .outside = 7, .inner = 2},
-        .refills = {.reset = true, .inner = false},
-        .pushIncrement = 60,
+        .resets = {.refills = true, .innerRefills = false},
+        .push = {60},
         .hitFlash = {.form = game::HitFlashForm::None},
-        .patrolSetsSpeed = false,
+        .patrolSpeed = game::PatrolSpeedMode::Stored,
     };
     return v;
 }

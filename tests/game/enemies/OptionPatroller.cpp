@@ -1,0 +1,8 @@
+#include "OptionPatroller.h"
+
+ENGINE_REGISTER(OptionPatroller)
+
+game::PatrolValues& OptionPatroller::current() {
+    static game::PatrolValues v{.word = "OptionPatroller"};
+    return v;
+}
