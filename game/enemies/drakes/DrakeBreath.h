@@ -14,7 +14,7 @@ struct DrakeBreath {
     static constexpr int kDyingSound = 27;
 
     static constexpr PatrolValues values(Names names, float knockBackLength,
-                                         std::array<PatrolCollisionRule, 3> rules = {}) {
+                                         std::array<PatrolCollisionRule, 6> rules = {}) {
         return PatrolValues{
             .word = names.word,
             .variant = PatrolVariant::Ranged,
@@ -23,15 +23,14 @@ struct DrakeBreath {
             .turnThreshold = 17,
             .knockBack = {knockBackLength, 1},
             .speeds = {},
-            .refills = {},
             .triggers = names.triggers,
             // The flash is a short sequence started by the knock-back, which itself sets no trigger.
             .hitFlash = {.form = HitFlashForm::OnKnockBack, .begin = "DE Drakes"},
             .hitAtPoint = true,
-            .deathSound = -1, // the dying sound is an event of the death clip
+            .death = {.sound = -1}, // the dying sound is an event of the death clip
             // The walk uses whatever speed the last phase left, and faces the walk on every step.
-            .patrolTestsTurnPoints = false,
-            .patrolSetsSpeed = false,
+            .patrolFacing = PatrolFacing::EveryStep,
+            .patrolSpeed = PatrolSpeedMode::Stored,
             .collisionRules = rules,
         };
     }

@@ -1,7 +1,5 @@
 #include "game/enemies/drakes/RockDrakeController.h"
 
-#include "engine/core/Log.h"
-#include "engine/physics/Collision2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/drakes/FireDrakeController.h"
 #include "game/enemies/drakes/IceDrakeController.h"
@@ -11,7 +9,6 @@ namespace game {
 ENGINE_REGISTER(RockDrakeController)
 
 namespace {
-constexpr int kContactDamage = 1;
 constexpr int kGroanSound = 28;
 constexpr int kDyingSound = 27;
 constexpr int kFootstepSound = 1;
@@ -27,15 +24,18 @@ const PatrolValues& RockDrakeController::values() {
         .health = 15,
         .knockBack = {0.1f, 2},
         .speeds = {.reset = 4, .chase = 6, .outside = 7, .inner = 2},
-        .stoppedStates = {"Rock_Drake_Attack"},
-        .refills = {.reset = true, .inner = false},
-        .pushIncrement = 60,
+        .stops = {.chase = {"Rock_Drake_Attack"}},
+        .resets = {.refills = true, .innerRefills = false},
+        .push = {60},
         .triggers = {"rock_drake_idle", "rock_drake_walk", "rock_drake_walk", "rock_drake_attack", "",
                      "rock_drake_knockback", "rock_drake_dead"},
         .hitFlash = {.state = "Rock_Drake_Knockback", .begin = "DE Drakes"},
         .hitAtPoint = true,
-        .deathSound = -1, // the dying sound is an event of the death clip
-        .patrolSetsSpeed = false,
+        // Its hide hurts while the hero stays against it; the hero's own guards set the rate.
+        .contact = {ContactDamage::PerStep, 1},
+        // The dying sound is an event of the death clip.
+        .death = {.sound = -1, .logs = true},
+        .patrolSpeed = PatrolSpeedMode::Stored,
         .collisionRules = {{{"Other Enemies", publishedOf<FireDrakeController::instanceFireDrake>},
                             {"Other Enemies", publishedOf<IceDrakeController::instanceIceDrake>}}},
     };
@@ -45,16 +45,6 @@ const PatrolValues& RockDrakeController::values() {
 void RockDrakeController::awake() {
     instanceRockDrake = self<RockDrakeController>();
     PatrolEnemyCore::awake();
-}
-
-// Its hide hurts: every physics step the hero stays against it; the hero's own guards set the rate.
-void RockDrakeController::onCollisionStay2D(engine::Collision2D& c) {
-    if (c.gameObject().tag == "Brannok" && !dead) EnemyReach::hurtHeroMelee(kContactDamage);
-}
-
-void RockDrakeController::Die() {
-    engine::Log::info("Enemy Died");
-    PatrolEnemyCore::Die();
 }
 
 void RockDrakeController::RockDrakeAttack() {

@@ -17,8 +17,6 @@ class RockDrakeController : public PatrolEnemy<RockDrakeController> {
 
     static const PatrolValues& values();
     void awake() override;
-    void onCollisionStay2D(engine::Collision2D& c) override;
-    void Die() override;
     // Animation events.
     void RockDrakeAttack();
     void rockDrakeGroanSFX();

@@ -71,8 +71,10 @@ TEST_F(PatrolOptionsTest, PatrolSpeedModesAndSeparateStopLists) {
         PatrolSpeedMode mode;
         bool patrolStops;
         float want;
-    } cases[] = {{PatrolSpeedMode::Constant, false, 2},         {PatrolSpeedMode::Constant, true, 0},
-                 {PatrolSpeedMode::Stored, true, 5},            {PatrolSpeedMode::ZeroWhileStopped, false, 5},
+    } cases[] = {{PatrolSpeedMode::Constant, false, 2},
+                 {PatrolSpeedMode::Constant, true, 0},
+                 {PatrolSpeedMode::Stored, true, 5},
+                 {PatrolSpeedMode::ZeroWhileStopped, false, 5},
                  {PatrolSpeedMode::ZeroWhileStopped, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.patrolStops);
