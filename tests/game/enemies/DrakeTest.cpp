@@ -64,9 +64,10 @@ TEST_F(DrakeTest, TheValuesOfTheThreeDrakes) {
         const std::string word = r.word;
         std::string lower = word;
         lower[0] = static_cast<char>(std::tolower(lower[0]));
-        for (const std::string& name : {"moveSpeed" + word, "theRB" + word, lower + "Dead", "enemy" + word,
-                                        "check" + word + "Attack", "maxHealth" + word, std::string("takeHitPoint"),
-                                        std::string("swordofStars3"), std::string("waitToDisable")})
+        for (const std::string& name :
+             {"moveSpeed" + word, "theRB" + word, lower + "Dead", "enemy" + word, "check" + word + "Attack",
+              "maxHealth" + word, std::string("takeHitPoint"), std::string("swordofStars3"),
+              std::string("waitToDisable")})
             EXPECT_NE(d.type().field(name), nullptr) << name;
         EXPECT_EQ(d.type().field("enemy_Negative_Threshold") != nullptr, r.pushing);
         EXPECT_EQ(d.values().variant, r.pushing ? game::PatrolVariant::Pushing : game::PatrolVariant::Ranged);
@@ -130,8 +131,9 @@ TEST_F(DrakeTest, ABallBurstsOnTheHeroOrTheGroundAndVanishesAtTheEndOfItsLifeOrT
         placeHero({0, 0.71f});
         const int full = health().currentHealth;
         // Level with the hero's middle, flying right; up in the air away from everything unless aimed.
-        const engine::Vec2 at = c.onHero ? engine::Vec2{-0.8f, 0.71f} : c.onGround ? engine::Vec2{-20, 0.1f}
-                                                                                : engine::Vec2{-20, 8};
+        const engine::Vec2 at = c.onHero     ? engine::Vec2{-0.8f, 0.71f}
+                                : c.onGround ? engine::Vec2{-20, 0.1f}
+                                             : engine::Vec2{-20, 8};
         world().instantiate(ball(c.ball), at, -90);
         if (c.heroDies) health().deathCheck = true;
         const std::string name = c.ball == std::string("fireball") ? "Fireball" : "Iceball";
@@ -215,10 +217,12 @@ TEST_F(DrakeTest, PublishedDrakesWalkThroughEachOther) {
     struct Pair {
         const char *left, *right;
     };
-    const Pair pairs[] = {{"Fire Drake", "Ice Drake"}, {"Rock Drake", "Fire Drake"}, {"Rock Drake", "Ice Drake"}};
+    const Pair pairs[] = {
+        {"Fire Drake", "Ice Drake"}, {"Rock Drake", "Fire Drake"}, {"Rock Drake", "Ice Drake"}};
     for (const Pair& pair : pairs)
         for (bool published : {true, false}) {
-            SCOPED_TRACE(std::string(pair.left) + " and " + pair.right + (published ? "" : ", none published"));
+            SCOPED_TRACE(std::string(pair.left) + " and " + pair.right +
+                         (published ? "" : ", none published"));
             restart();
             load("drakes");
             placeHero({-55, 0.71f});
@@ -248,9 +252,9 @@ TEST_F(DrakeTest, PublishedDrakesWalkThroughEachOther) {
         }
 }
 
-// With the hero out of reach the rock drake walks as the shared steps make it: always on, at 4 right and 4 left
-// while the hero is outside its chase ends, at 4 right and 2 left while the hero is between them beyond its
-// watch distance (the inner reset's speed, which the second AI step of a right walk turns back into the
+// With the hero out of reach the rock drake walks as the shared steps make it: always on, at 4 right and 4
+// left while the hero is outside its chase ends, at 4 right and 2 left while the hero is between them beyond
+// its watch distance (the inner reset's speed, which the second AI step of a right walk turns back into the
 // outer one); its patrol time never runs out, so it never stops to wait.
 TEST_F(DrakeTest, TheRockDrakesPatrolWithTheHeroOutOfReach) {
     struct Case {
@@ -258,7 +262,8 @@ TEST_F(DrakeTest, TheRockDrakesPatrolWithTheHeroOutOfReach) {
         float heroX;
         float right, left;
     };
-    const Case cases[] = {{"hero outside the chase ends", 50, 4, 4}, {"hero between the ends, far", -5, 4, 2}};
+    const Case cases[] = {{"hero outside the chase ends", 50, 4, 4},
+                          {"hero between the ends, far", -5, 4, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
@@ -281,9 +286,32 @@ TEST_F(DrakeTest, TheRockDrakesPatrolWithTheHeroOutOfReach) {
         EXPECT_EQ(stops, 0);
         EXPECT_GT(speeds[c.right], 0);
         EXPECT_GT(speeds[-c.left], 0);
-        EXPECT_EQ(speeds[c.right] + speeds[-c.left],
-                  std::accumulate(speeds.begin(), speeds.end(), 0, [](int n, auto& kv) { return n + kv.second; }));
+        EXPECT_EQ(
+            speeds[c.right] + speeds[-c.left],
+            std::accumulate(speeds.begin(), speeds.end(), 0, [](int n, auto& kv) { return n + kv.second; }));
         EXPECT_GT(lowest, -34.5f);
         EXPECT_LT(highest, -25.5f);
     }
+}
+
+// Within its attack distance the fire drake holds its attacking flag and breathes; once the hero is dead it
+// resets and patrols again.
+TEST_F(DrakeTest, TheFireDrakeBreathesAtAHeroInReachUntilTheHeroIsDead) {
+    auto& f = fire();
+    placeHero({14, 0.71f});
+    health().currentHealth = 1000;
+    bool breathed = false;
+    for (int i = 0; i < static_cast<int>(3 / kDt); ++i) {
+        frames(1);
+        breathed = breathed || find("Fireball");
+    }
+    EXPECT_TRUE(f.checkAttack);
+    EXPECT_FALSE(f.m_FacingRight);
+    EXPECT_TRUE(breathed);
+    EXPECT_GE(played(29), 1);
+
+    health().deathCheck = true;
+    frames(2);
+    EXPECT_FALSE(f.checkAttack);
+    EXPECT_FALSE(find("Fireball"));
 }
