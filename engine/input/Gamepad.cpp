@@ -62,4 +62,11 @@ void Gamepad::setStick(Source s, Vec2 v) {
     if (connected_[slot(s)]) stick_[slot(s)] = {std::clamp(v.x, -1.0f, 1.0f), std::clamp(v.y, -1.0f, 1.0f)};
 }
 
+bool Gamepad::inUse() const {
+    for (const auto& b : buttons_)
+        if (b.down()) return true;
+    const Vec2 v = leftStick();
+    return v.x * v.x + v.y * v.y > 0.25f;
+}
+
 } // namespace engine

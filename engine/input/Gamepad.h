@@ -32,6 +32,9 @@ class Gamepad {
     bool buttonDown(std::string_view name) const;
     bool buttonUp(std::string_view name) const;
 
+    // A button went down this frame, or the stick is pushed well off centre.
+    bool inUse() const;
+
     // Fed by the devices.
     void beginFrame();
     void setConnected(Source s, bool on);

@@ -65,11 +65,25 @@ void InputSystem::input() {
     applyDueScript();
     touches_.endFrame();
     updateStandIns();
+    noteInputKind();
 
     // Handlers may enable or disable other PlayerInputs: walk a copy.
     const auto players = players_;
     for (const auto& p : players)
         if (p.alive() && p->isActiveAndEnabled()) p->process(gamepad_);
+}
+
+void InputSystem::noteInputKind() {
+    // A finger that goes down or moves, or a click, is the screen in use.
+    bool pressed = !clicks_.empty();
+    for (int i = 0; i < touches_.count(); ++i) {
+        const TouchPhase ph = touches_.at(i).phase;
+        pressed = pressed || ph == TouchPhase::Began || ph == TouchPhase::Moved;
+    }
+    if (pressed)
+        keysInUse_ = false;
+    else if (keyboard_.anyDown() || gamepad_.inUse())
+        keysInUse_ = true;
 }
 
 void InputSystem::updateStandIns() {

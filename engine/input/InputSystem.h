@@ -65,6 +65,10 @@ class InputSystem : public System {
 
     const Gamepad& gamepad() const { return gamepad_; }
 
+    // Whether the player last used keys or a gamepad (true) or pressed the screen or clicked (false, as at
+    // the start), so the on-screen controls can step aside for a keyboard player.
+    bool keysInUse() const { return keysInUse_; }
+
     // For the UI: this frame's pointer presses and releases, and the scripted clicks (object paths).
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
     const std::vector<std::string>& clickRequests() const { return clicks_; }
@@ -99,6 +103,7 @@ class InputSystem : public System {
     void applyDueScript();
     void apply(const InputEvent& e);
     void updateStandIns();
+    void noteInputKind();
 
     std::string contentDir_;
     std::unique_ptr<SdlEventPump> pump_;
@@ -111,6 +116,7 @@ class InputSystem : public System {
     std::vector<std::string> clicks_;
     Vec2 screen_{kReferenceWidth, kReferenceHeight};
     bool resized_ = false;
+    bool keysInUse_ = false;
     std::vector<InputEvent> script_;
     size_t nextScript_ = 0;
     std::function<void(const InputEvent&)> serviceScript_;

@@ -41,6 +41,12 @@ bool Keyboard::down(int32_t code) const {
     auto* k = find(code);
     return k && k->down();
 }
+bool Keyboard::anyDown() const {
+    for (const auto& [code, k] : keys_)
+        if (k.down()) return true;
+    return false;
+}
+
 bool Keyboard::up(int32_t code) const {
     auto* k = find(code);
     return k && k->up();

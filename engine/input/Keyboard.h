@@ -23,6 +23,7 @@ class Keyboard {
     bool held(int32_t code) const;
     bool down(int32_t code) const;
     bool up(int32_t code) const;
+    bool anyDown() const; // some key went down this frame
 
   private:
     const EdgeButton* find(int32_t code) const;

@@ -4,12 +4,10 @@
 // carries the store's health and slash upgrades, so that the plain script survives.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ScriptedRun.h"
 #include "app/common/GameHost.h"
-#include "engine/input/InputScript.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
 #include "game/core/level/BossActivation.h"
@@ -24,13 +22,6 @@ struct ScriptedRun {
     bool boss;
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 } // namespace
 
 TEST(Chapter1PlayTest, ScriptedRunsReachTheExit) {
@@ -42,16 +33,8 @@ TEST(Chapter1PlayTest, ScriptedRunsReachTheExit) {
         app::HostOptions options;
         options.memoryStore = true;
         app::GameHost host(options);
-        std::string err;
-        ASSERT_TRUE(host.start(err)) << err;
-        game::Saves::setInt(game::SaveKeys::attackDamage[0], 10);
-        game::Saves::setBool(game::SaveKeys::hpUpgradePurchased, true);
-        game::Saves::setInt(game::SaveKeys::hpUpgrade, 100);
-        std::vector<engine::InputEvent> events;
-        const std::string file = std::string(BRANNOK_TEST_FIXTURES) + "/" + r.script;
-        ASSERT_TRUE(engine::InputScript::parse(readFile(file), file, events, err)) << err;
-        ASSERT_TRUE(host.loadScene(r.scene, err)) << err;
-        host.setInputScript(std::move(events));
+        startScriptedRun(host, r.scene, r.script);
+        if (HasFatalFailure()) return;
         const float mobs = game::LevelManager::instance->Mobs;
 
         const std::string unlocked = std::string(r.scene) + std::string(game::SaveKeys::unlocked);
