@@ -17,11 +17,14 @@
 namespace {
 
 // Regular enemies: each death lowers Mobs.
-const std::set<std::string> kMobClasses = {"BanditMeleeController",  "BanditAssassinController",
-                                           "BanditBowmanController", "FireDrakeController",
-                                           "IceDrakeController",     "RockDrakeController"};
+const std::set<std::string> kMobClasses = {"BanditMeleeController",      "BanditAssassinController",
+                                           "BanditBowmanController",     "FireDrakeController",
+                                           "IceDrakeController",         "RockDrakeController",
+                                           "GrayWolfController",         "SpiderHunterController",
+                                           "SpiderWebSpinnerController", "SpiderTrapmakerController"};
 // Objective bosses: their end lowers Enemies.
-const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController"};
+const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController",
+                                                 "ZorkogController"};
 
 struct Counts {
     int enemies = 0, chests = 0, mobs = 0;

@@ -1,0 +1,97 @@
+#include "game/enemies/forest/SpiderHunterSpawnController.h"
+
+#include "game/enemies/base/EnemyReach.h"
+#include "game/enemies/forest/GrayWolfController.h"
+#include "game/enemies/forest/SpiderTrapmakerController.h"
+#include "game/enemies/forest/SpiderWalkSound.h"
+#include "game/enemies/forest/SpiderWebSpinnerSpawnController.h"
+#include "game/enemies/forest/ZorkogController.h"
+
+namespace game {
+
+ENGINE_REGISTER(SpiderHunterSpawnController)
+
+namespace {
+constexpr int kAttackSound = 44;
+constexpr int kDyingSound = 42;
+constexpr const char* kAttackState = "Spider_Hunter_Attack";
+} // namespace
+
+const PatrolValues& SpiderHunterSpawnController::values() {
+    static constexpr PatrolValues v{
+        .word = "SpiderHunter",
+        .variant = PatrolVariant::Pushing,
+        .moveSpeed = 4,
+        .times = {},
+        .thresholds = {10, 3, 1},
+        .turnThreshold = 3,
+        .health = 15,
+        .knockBack = {0.1f, 2},
+        .speeds = {.reset = 4, .chase = 7, .outside = 9, .inner = 4},
+        .stops = {.chase = {kAttackState}},
+        .resets = {.refills = false, .innerRefills = true, .innerTurns = true},
+        .push = {.increment = 3, .perFrame = true},
+        .triggers = {.wait = "spider_hunter_idle",
+                     .patrol = "spider_hunter_walk",
+                     .chase = "spider_hunter_fast_walk",
+                     .attack = "spider_hunter_attack",
+                     .push = "spider_hunter_fast_walk",
+                     .knockBack = "",
+                     .death = "spider_hunter_dead"},
+        .hitFlash = {.form = HitFlashForm::OnKnockBack, .begin = "DE Pirate Looter"},
+        .hitAtPoint = true,
+        .contact = {.form = ContactDamage::PerStep},
+        .death = {.sound = -1, .count = countForBoss<ZorkogController::instanceZorkog>},
+        .patrolSpeed = PatrolSpeedMode::Stored,
+        .collisionRules =
+            {{{"Other Enemies", publishedOf<GrayWolfController::instanceGrayWolf>, true},
+              {"Other Enemies", publishedOf<SpiderWebSpinnerSpawnController::instanceSpiderWebSpinner>, true},
+              {"Other Enemies", publishedOf<SpiderTrapmakerController::instanceSpiderTrapmaker>, true},
+              {"Other Enemies", publishedOf<ZorkogController::instanceZorkog>, true},
+              {"Other Enemies", publishedOf<instanceSpiderHunter>, true}}},
+        .renames = {{{"{w}Dead", "SpiderHunterDead"}}},
+    };
+    return v;
+}
+
+void SpiderHunterSpawnController::awake() {
+    instanceSpiderHunter = self<SpiderHunterSpawnController>();
+    PatrolEnemyCore::awake();
+}
+
+void SpiderHunterSpawnController::update() {
+    PatrolEnemyCore::update();
+    SpiderWalkSound::step(*this, "Spider_Hunter_Walk");
+}
+
+Routine SpiderHunterSpawnController::knockbackEffectCo() {
+    return hitFlashSequence();
+}
+
+void SpiderHunterSpawnController::SpiderHunterAttack() {
+    EnemyReach::strikeHero(attackPointSpiderHunter, attackRangeSpiderHunter, playerLayersSpiderHunter,
+                           attackDamageSpiderHunter);
+}
+
+void SpiderHunterSpawnController::spiderHunterAttackSFX() {
+    EnemyReach::playSound(kAttackSound);
+}
+
+void SpiderHunterSpawnController::spiderHunterDyingSFX() {
+    EnemyReach::playSound(kDyingSound);
+}
+
+void SpiderHunterSpawnController::reflect(engine::Reflector<SpiderHunterSpawnController>& r) {
+    using C = SpiderHunterSpawnController;
+    reflectPatrol(r);
+    r.field("attackPointSpiderHunter", &C::attackPointSpiderHunter)
+        .field("attackRangeSpiderHunter", &C::attackRangeSpiderHunter)
+        .field("playerLayersSpiderHunter", &C::playerLayersSpiderHunter)
+        .field("attackDamageSpiderHunter", &C::attackDamageSpiderHunter)
+        .method("knockbackEffectCo", &C::knockbackEffectCo)
+        .method("SpiderHunterAttack", &C::SpiderHunterAttack)
+        .method("spiderHunterAttackSFX", &C::spiderHunterAttackSFX)
+        .method("spiderHunterDyingSFX", &C::spiderHunterDyingSFX);
+}
+
+} // namespace game

@@ -1,0 +1,96 @@
+#include "game/enemies/forest/SpiderWebSpinnerSpawnController.h"
+
+#include "engine/core/World.h"
+#include "game/enemies/base/EnemyReach.h"
+#include "game/enemies/forest/GrayWolfController.h"
+#include "game/enemies/forest/SpiderHunterController.h"
+#include "game/enemies/forest/SpiderTrapmakerController.h"
+#include "game/enemies/forest/SpiderWalkSound.h"
+#include "game/enemies/forest/SpiderWebSpinnerController.h"
+#include "game/enemies/forest/ZorkogController.h"
+
+namespace game {
+
+ENGINE_REGISTER(SpiderWebSpinnerSpawnController)
+
+namespace {
+constexpr int kAttackSound = 44;
+constexpr int kDyingSound = 42;
+} // namespace
+
+const PatrolValues& SpiderWebSpinnerSpawnController::values() {
+    // The walk uses whatever speed the last phase left, and faces the walk on every step.
+    static constexpr PatrolValues v{
+        .word = "SpiderWebSpinner",
+        .variant = PatrolVariant::Ranged,
+        .moveSpeed = 3,
+        .times = {},
+        .thresholds = {20, 17},
+        .turnThreshold = 17,
+        .health = 15,
+        .knockBack = {0.001f, 1},
+        .speeds = {.reset = 3, .chase = 4},
+        .triggers = {.wait = "web_spinner_idle",
+                     .patrol = "web_spinner_walk",
+                     .chase = "web_spinner_walk",
+                     .attack = "web_spinner_attack",
+                     .knockBack = "",
+                     .death = "web_spinner_dead"},
+        .hitFlash = {.form = HitFlashForm::OnKnockBack, .begin = "DE Pirate Looter"},
+        .hitAtPoint = true,
+        .contact = {.form = ContactDamage::PerStep},
+        .death = {.sound = -1, .count = countForBoss<ZorkogController::instanceZorkog>},
+        .patrolFacing = PatrolFacing::EveryStep,
+        .patrolSpeed = PatrolSpeedMode::Stored,
+        .collisionRules =
+            {{{"Other Enemies", publishedOf<GrayWolfController::instanceGrayWolf>, true},
+              {"Other Enemies", publishedOf<SpiderHunterController::instanceSpiderHunter>, true},
+              {"Other Enemies", publishedOf<SpiderTrapmakerController::instanceSpiderTrapmaker>, true},
+              {"Other Enemies", publishedOf<ZorkogController::instanceZorkog>, true},
+              {"Other Enemies", publishedOf<SpiderWebSpinnerController::instanceSpiderWebSpinner>, true}}},
+        .renames = {{{"{w}Dead", "spiderWebSpiinerDead"}}},
+    };
+    return v;
+}
+
+void SpiderWebSpinnerSpawnController::awake() {
+    instanceSpiderWebSpinner = self<SpiderWebSpinnerSpawnController>();
+    PatrolEnemyCore::awake();
+}
+
+void SpiderWebSpinnerSpawnController::update() {
+    PatrolEnemyCore::update();
+    SpiderWalkSound::step(*this, "Web_Spinner_Walk");
+}
+
+Routine SpiderWebSpinnerSpawnController::knockbackEffectCo() {
+    return hitFlashSequence();
+}
+
+void SpiderWebSpinnerSpawnController::ShootWeb() {
+    if (webSpinnerGun.alive())
+        gameObject().world().instantiate(webSpinnerBullet, webSpinnerGun->position(),
+                                         webSpinnerGun->rotation());
+}
+
+void SpiderWebSpinnerSpawnController::spiderWebSpinnerAttackSFX() {
+    EnemyReach::playSound(kAttackSound);
+}
+
+void SpiderWebSpinnerSpawnController::spiderWebSpinnerDyingSFX() {
+    EnemyReach::playSound(kDyingSound);
+}
+
+void SpiderWebSpinnerSpawnController::reflect(engine::Reflector<SpiderWebSpinnerSpawnController>& r) {
+    using C = SpiderWebSpinnerSpawnController;
+    reflectPatrol(r);
+    r.field("webSpinnerGun", &C::webSpinnerGun)
+        .field("webSpinnerBullet", &C::webSpinnerBullet)
+        .field("attackDamageSpiderWebSpinner", &C::attackDamageSpiderWebSpinner)
+        .method("knockbackEffectCo", &C::knockbackEffectCo)
+        .method("ShootWeb", &C::ShootWeb)
+        .method("spiderWebSpinnerAttackSFX", &C::spiderWebSpinnerAttackSFX)
+        .method("spiderWebSpinnerDyingSFX", &C::spiderWebSpinnerDyingSFX);
+}
+
+} // namespace game
