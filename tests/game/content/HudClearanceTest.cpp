@@ -31,8 +31,8 @@ struct LevelRun {
     const char* script;
 };
 const LevelRun kRuns[] = {{"Chapter 1-1", "chapter_1-1_run.txt"},
-                     {"Chapter 1-2", "chapter_1-2_run.txt"},
-                     {"Chapter 1-3", "chapter_1-3_run.txt"}};
+                          {"Chapter 1-2", "chapter_1-2_run.txt"},
+                          {"Chapter 1-3", "chapter_1-3_run.txt"}};
 
 struct Screen {
     int width, height;
