@@ -21,16 +21,26 @@ bool startsWith(const std::string& s, const char* p) {
 
 SceneBuilder::SceneBuilder(ContentLibrary& lib, World& world, std::string file)
     : lib_(lib), world_(world), batch_(world) {
-    scopes_.push_back({std::move(file), nullptr, false});
+    pushScope(std::move(file), false);
 }
 
-std::string SceneBuilder::location() const {
-    std::string where = scopes_.back().file;
-    for (size_t i = scopes_.size() - 1; i > 0; --i)
-        where += " (used by " + scopes_[i - 1].file + ")";
-    if (current_) where += ": object \"" + current_->path() + "\"";
-    if (!component_.empty()) where += ": " + component_;
-    if (!field_.empty()) where += ": field \"" + field_ + "\"";
+void SceneBuilder::pushScope(std::string file, bool isTemplate) {
+    chains_.push_back({file, scopes_.empty() ? -1 : scopes_.back().chain});
+    scopes_.push_back({std::move(file), nullptr, isTemplate, static_cast<int>(chains_.size()) - 1});
+}
+
+SceneBuilder::Where SceneBuilder::here() const {
+    return {scopes_.back().chain, current_, component_, field_};
+}
+
+std::string SceneBuilder::describe(const Where& w) const {
+    std::string where = chains_[static_cast<size_t>(w.chain)].file;
+    for (int c = chains_[static_cast<size_t>(w.chain)].usedBy; c >= 0;
+         c = chains_[static_cast<size_t>(c)].usedBy)
+        where += " (used by " + chains_[static_cast<size_t>(c)].file + ")";
+    if (w.object) where += ": object \"" + w.object->path() + "\"";
+    if (!w.component.empty()) where += ": " + w.component;
+    if (!w.field.empty()) where += ": field \"" + w.field + "\"";
     return where;
 }
 
@@ -46,8 +56,9 @@ Prefab SceneBuilder::prefab(const std::string& name) {
 }
 
 void SceneBuilder::resolveObject(const std::string& path, std::function<std::string(Object&)> assign) {
-    refs_.push_back({path, location(), scopes_.back().file, current_, scopes_.back().instanceRoot,
+    refs_.push_back({path, scopes_.back().file, here(), current_, scopes_.back().instanceRoot,
                      scopes_.back().isTemplate, std::move(assign), loadingBehaviour_, loadingField_});
+    if (loadingBehaviour_) refFields_.insert({loadingBehaviour_, loadingField_});
 }
 
 Object* SceneBuilder::resolvePath(const PendingRef& r) const {
@@ -162,7 +173,7 @@ Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* paren
         return nullptr;
     }
     ++depth_;
-    scopes_.push_back({lib_.templatePath(name), nullptr, true});
+    pushScope(lib_.templatePath(name), true);
     // The instance root is known only once built; references wait until then anyway.
     Object* saved = current_;
     current_ = nullptr;
@@ -248,7 +259,7 @@ void SceneBuilder::addComponents(Object& o, const Json& list) {
             continue;
         }
         Handle<Behaviour> b = o.addComponent(*t);
-        created_.emplace_back(b.get(), location() + ": " + typeName);
+        created_.push_back({b.get(), here(), typeName});
         setFields(o, *b, c);
     }
 }
@@ -270,7 +281,8 @@ void SceneBuilder::setFields(Object& o, Behaviour& b, const Json& fields) {
         else {
             // An override replaces the value, so references pending for the old one (pointing into a list
             // that is about to be reallocated) must go.
-            std::erase_if(refs_, [&](const PendingRef& r) { return r.owner == &b && r.field == f; });
+            if (refFields_.erase({&b, f}))
+                std::erase_if(refs_, [&](const PendingRef& r) { return r.owner == &b && r.field == f; });
             loadingBehaviour_ = &b;
             loadingField_ = f;
             f->load(b, value, *this);
@@ -327,19 +339,20 @@ bool SceneBuilder::finish(std::string& error) {
         Object* target = resolvePath(r);
         if (!target) {
             if (errors_.size() < kMaxErrors)
-                errors_.push_back(r.where + ": no object \"" + r.path + "\"" +
+                errors_.push_back(describe(r.where) + ": no object \"" + r.path + "\"" +
                                   (r.inTemplate && r.path[0] != '.' && r.path[0] != '~'
                                        ? " (templates refer to their own objects with ./ ../ or ~/)"
                                        : ""));
             continue;
         }
         if (std::string e = r.assign(*target); !e.empty() && errors_.size() < kMaxErrors)
-            errors_.push_back(r.where + ": " + e);
+            errors_.push_back(describe(r.where) + ": " + e);
     }
-    for (auto& [b, where] : created_)
-        b->type().forEachField([&, b = b, where = where](const FieldInfo& f) {
-            if (f.required && !setFields_.count({b, &f}) && errors_.size() < kMaxErrors)
-                errors_.push_back(where + ": field \"" + f.name + "\" is required");
+    for (const Created& c : created_)
+        c.behaviour->type().forEachField([&](const FieldInfo& f) {
+            if (f.required && !setFields_.count({c.behaviour, &f}) && errors_.size() < kMaxErrors)
+                errors_.push_back(describe(c.where) + ": " + c.typeName + ": field \"" + f.name +
+                                  "\" is required");
         });
     if (errors_.empty()) return true;
     error.clear();

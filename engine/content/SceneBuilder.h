@@ -40,9 +40,23 @@ class SceneBuilder : public LoadContext {
         std::string file;
         Object* instanceRoot; // root of the template instance being built, once known
         bool isTemplate;
+        int chain; // this file and the files that use it, in chains_
+    };
+    // A file and the chain of files that use it, kept for the whole build so a place can name it later.
+    struct Chain {
+        std::string file;
+        int usedBy; // -1 for the scene or the template built
+    };
+    // A place in the content, described only when an error names it: building the text (the object's path
+    // scans its siblings) for every component and reference made loading quadratic.
+    struct Where {
+        int chain;
+        Object* object;
+        std::string component, field;
     };
     struct PendingRef {
-        std::string path, where, file;
+        std::string path, file;
+        Where where;
         Object* self;
         Object* instanceRoot;
         bool inTemplate;
@@ -60,14 +74,24 @@ class SceneBuilder : public LoadContext {
     void applySets(Object& root, const Json& sets);
     Object* resolvePath(const PendingRef& r) const;
     bool finish(std::string& error);
-    std::string location() const;
+    Where here() const;
+    std::string describe(const Where& w) const;
+    std::string location() const { return describe(here()); }
+    void pushScope(std::string file, bool isTemplate);
 
     ContentLibrary& lib_;
     World& world_;
     World::Batch batch_;
     std::vector<Scope> scopes_;
+    std::vector<Chain> chains_;
     std::vector<PendingRef> refs_;
-    std::vector<std::pair<Behaviour*, std::string>> created_;
+    std::set<std::pair<const Behaviour*, const FieldInfo*>> refFields_; // fields with pending references
+    struct Created {
+        Behaviour* behaviour;
+        Where where;
+        std::string typeName;
+    };
+    std::vector<Created> created_;
     std::set<std::pair<const Behaviour*, const FieldInfo*>> setFields_;
     std::vector<std::string> errors_;
     Object* current_ = nullptr;

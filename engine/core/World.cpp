@@ -44,8 +44,7 @@ Handle<Object> World::createUnderConstruction(std::string name, Object* parent) 
 World::Batch::Batch(World& w) : w_(w) {}
 
 void World::Batch::add(Object& root) {
-    auto p = root.shared_from_this();
-    if (std::find(roots_.begin(), roots_.end(), p) == roots_.end()) roots_.push_back(std::move(p));
+    if (added_.insert(&root).second) roots_.push_back(root.shared_from_this());
 }
 
 World::Batch::~Batch() {
@@ -56,6 +55,7 @@ void World::Batch::cancel() {
     for (auto& r : roots_)
         if (r->inWorld_) w_.removeObject(*r);
     roots_.clear();
+    added_.clear();
     // No compact here: a build can fail mid-frame (a template instantiated from a sequence or an update)
     // while the frame walks its lists; the removed objects wait in the graveyard for the frame's end.
 }
@@ -63,6 +63,7 @@ void World::Batch::cancel() {
 void World::Batch::commit() {
     auto roots = std::move(roots_);
     roots_.clear();
+    added_.clear();
     std::function<void(Object&)> done = [&](Object& o) {
         o.constructing_ = false;
         for (auto& c : o.children_)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -65,6 +66,7 @@ class World {
       private:
         World& w_;
         std::vector<std::shared_ptr<Object>> roots_;
+        std::unordered_set<const Object*> added_; // roots_ as a set: a batch may hold thousands
     };
     Handle<Object> createUnderConstruction(std::string name, Object* parent);
 

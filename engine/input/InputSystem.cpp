@@ -87,16 +87,43 @@ void InputSystem::noteInputKind() {
 }
 
 void InputSystem::updateStandIns() {
-    keyAxes_.clear();
-    std::map<std::string, std::array<bool, 2>, std::less<>> sides; // {negative held, positive held}
-    for (const auto& k : kKeyAxes) {
-        auto& s = sides[k.axis];
-        if (keyboard_.held(Keyboard::codeOf(k.key))) s[k.value > 0 ? 1 : 0] = true;
+    // SDL finds a key by name by scanning its tables: look the stand-ins up once.
+    static const auto axisCodes = [] {
+        std::array<int32_t, std::size(kKeyAxes)> codes{};
+        for (size_t i = 0; i < codes.size(); ++i)
+            codes[i] = Keyboard::codeOf(kKeyAxes[i].key);
+        return codes;
+    }();
+    static const auto buttonCodes = [] {
+        std::array<int32_t, std::size(kKeyButtons)> codes{};
+        for (size_t i = 0; i < codes.size(); ++i)
+            codes[i] = Keyboard::codeOf(kKeyButtons[i].key);
+        return codes;
+    }();
+    struct Sides {
+        std::string_view axis;
+        std::array<bool, 2> held; // {negative, positive}
+    };
+    std::array<Sides, std::size(kKeyAxes)> sides{};
+    size_t axes = 0;
+    for (size_t i = 0; i < axisCodes.size(); ++i) {
+        const KeyAxis& k = kKeyAxes[i];
+        size_t a = 0;
+        while (a < axes && sides[a].axis != k.axis)
+            ++a;
+        if (a == axes) sides[axes++].axis = k.axis;
+        if (keyboard_.held(axisCodes[i])) sides[a].held[k.value > 0 ? 1 : 0] = true;
     }
-    for (const auto& [axisName, s] : sides)
-        keyAxes_[axisName] = (s[1] ? 1.0f : 0.0f) - (s[0] ? 1.0f : 0.0f);
-    for (const auto& k : kKeyButtons)
-        virtualButton(k.button).set(kKeyboard, keyboard_.held(Keyboard::codeOf(k.key)));
+    // The same axes every frame: written in place, so the map allocates only on the first.
+    for (size_t a = 0; a < axes; ++a) {
+        const float v = (sides[a].held[1] ? 1.0f : 0.0f) - (sides[a].held[0] ? 1.0f : 0.0f);
+        if (auto it = keyAxes_.find(sides[a].axis); it != keyAxes_.end())
+            it->second = v;
+        else
+            keyAxes_.emplace(std::string(sides[a].axis), v);
+    }
+    for (size_t i = 0; i < buttonCodes.size(); ++i)
+        virtualButton(kKeyButtons[i].button).set(kKeyboard, keyboard_.held(buttonCodes[i]));
 }
 
 // ---- virtual controls -----------------------------------------------------------------------------------

@@ -3,9 +3,37 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 ENGINE_REGISTER(Canvas)
+
+namespace {
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+} // namespace
+
+Canvas::~Canvas() {
+    std::erase(registry(), this);
+}
+
+void Canvas::awake() {
+    if (std::find(registry().begin(), registry().end(), this) == registry().end()) registry().push_back(this);
+}
+
+void Canvas::onDestroy() {
+    std::erase(registry(), this);
+}
+
+std::vector<Canvas*> Canvas::created(const World& world) {
+    std::vector<Canvas*> out;
+    for (Canvas* c : registry())
+        if (&c->gameObject().world() == &world) out.push_back(c);
+    return out;
+}
 
 void Canvas::reflect(Reflector<Canvas>& r) {
     r.field("referenceResolution", &Canvas::referenceResolution)

@@ -1,7 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Reflect.h"
 
 namespace engine {
+
+class World;
 
 // The root of a tree of UI objects, laid out on a reference resolution (1920 x 1080) and scaled to the
 // screen: the scale matches the width, the height, or (by default) a blend of the two. Canvases draw in
@@ -13,8 +17,17 @@ class Canvas : public Behaviour {
     float matchWidthOrHeight = 0.5f; // 0 matches the width, 1 the height
     int sortingOrder = 0;
 
+    ~Canvas() override;
+
     // Pixels per canvas unit on a screen of `screen` pixels.
     float scaleFor(Vec2 screen) const;
+
+    // The canvases of a world that have been created and not destroyed, so the layout need not search every
+    // object for them each frame.
+    static std::vector<Canvas*> created(const World& world);
+
+    void awake() override;
+    void onDestroy() override;
 
     static void reflect(Reflector<Canvas>& r);
 };

@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 Canvas* enabledCanvas(const Object& o) {
-    for (const auto& c : o.getComponents<Canvas>())
-        if (c->enabled()) return c.get();
+    for (const auto& c : o.components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 
@@ -29,14 +29,36 @@ RectF scaled(const RectF& r, float s) {
     return {r.x * s, r.y * s, r.w * s, r.h * s};
 }
 
-void collectRoots(Object& o, std::vector<std::pair<Canvas*, Object*>>& out) {
-    if (!o.activeSelf()) return;
-    if (Canvas* c = enabledCanvas(o)) {
-        out.emplace_back(c, &o);
-        return; // a canvas below belongs to this one
+// Where an object comes in a depth-first walk of the world: its index among its siblings at each level.
+std::vector<size_t> hierarchyPlace(const Object& o) {
+    std::vector<size_t> place;
+    for (const Object* p = &o; p; p = p->parent()) {
+        const auto& siblings = p->parent() ? p->parent()->children() : p->world().roots();
+        const auto at =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == p; });
+        place.push_back(static_cast<size_t>(at - siblings.begin()));
     }
-    for (const auto& ch : o.children())
-        collectRoots(*ch, out);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The enabled canvases on active objects that no canvas above them takes in (a canvas below belongs to the
+// one above), in hierarchy order. Found among the canvases created, not by walking every object.
+std::vector<std::pair<Canvas*, Object*>> rootCanvases(const World& world) {
+    std::vector<std::pair<std::vector<size_t>, std::pair<Canvas*, Object*>>> found;
+    for (Canvas* c : Canvas::created(world)) {
+        Object& o = c->gameObject();
+        if (!o.alive() || !o.activeInHierarchy() || enabledCanvas(o) != c) continue;
+        bool inner = false;
+        for (const Object* p = o.parent(); p && !inner; p = p->parent())
+            inner = enabledCanvas(*p) != nullptr;
+        if (!inner) found.push_back({hierarchyPlace(o), {c, &o}});
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<Canvas*, Object*>> out;
+    for (auto& f : found)
+        out.push_back(f.second);
+    return out;
 }
 
 } // namespace
@@ -48,9 +70,7 @@ Vec2 UiLayout::currentScreen() {
 }
 
 std::vector<UiLayout::Element> UiLayout::build(World& world, Vec2 screen) {
-    std::vector<std::pair<Canvas*, Object*>> roots;
-    for (const auto& r : world.roots())
-        collectRoots(*r, roots);
+    std::vector<std::pair<Canvas*, Object*>> roots = rootCanvases(world);
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
         return a.first->sortingOrder < b.first->sortingOrder;
     });

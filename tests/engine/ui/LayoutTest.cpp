@@ -137,3 +137,31 @@ TEST_F(LayoutTest, DrawsCanvasesInOrderFlippedToThePaintersPixels) {
     EXPECT_FLOAT_EQ(p.ops.back().rect.w, 960);
     EXPECT_EQ(p.ops.size(), i + 2) << "hidden and clear images draw nothing";
 }
+
+// The layout finds canvases among those created: still in hierarchy order whatever the creation order, a
+// canvas inside another part of it, and only while enabled, active and not destroyed.
+TEST_F(LayoutTest, CanvasesComeInHierarchyOrderOnlyWhileEnabledActiveAndAlive) {
+    mustLoad(R"({"objects": [
+        {"name": "Shelf"},
+        {"name": "First", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Inner", "components": [{"type": "Canvas"}]}]},
+        {"name": "Later", "active": false, "components": [{"type": "Canvas"}]},
+        {"name": "Off", "components": [{"type": "Canvas"}]}]})");
+    object("Off").getComponent<Canvas>()->setEnabled(false);
+    // Made after the scene but placed before its canvases: hierarchy order, not creation order.
+    auto early = world().createObject("Early");
+    early->addComponent<Canvas>();
+    early->setParent(&object("Shelf"), false);
+    auto order = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : UiLayout::build(world(), {1920, 1080}))
+            names.push_back(e.object->name);
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"Early", "First", "Inner"}));
+    object("Later").setActive(true);
+    EXPECT_EQ(order(), (std::vector<std::string>{"Early", "First", "Inner", "Later"}));
+    world().destroy(object("First"));
+    engine_->frame(1.0 / 60);
+    EXPECT_EQ(order(), (std::vector<std::string>{"Early", "Later"}));
+}
