@@ -1,0 +1,68 @@
+#include "ChapterPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayPlan.h"
+#include "app/common/GameHost.h"
+#include "engine/core/World.h"
+#include "game/core/SaveKeys.h"
+#include "game/core/Saves.h"
+#include "game/core/level/LevelManager.h"
+#include "game/frontend/MapPoint.h"
+
+namespace {
+
+bool mapPointLocked(app::GameHost& host, std::string_view level) {
+    for (auto& p : host.world().findObjectsOfType<game::MapPoint>())
+        if (p->isLevel && p->levelToLoad == level) return p->isLocked;
+    ADD_FAILURE() << "no map point for " << level;
+    return true;
+}
+
+} // namespace
+
+void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
+                       const std::function<void()>& checkBoss) {
+    app::HostOptions options;
+    options.memoryStore = true;
+    app::GameHost host(options);
+    std::string err;
+    ASSERT_TRUE(host.start(err)) << err;
+    game::Saves::setInt(game::SaveKeys::attackDamage[0], 10);
+    game::Saves::setBool(game::SaveKeys::hpUpgradePurchased, true);
+    game::Saves::setInt(game::SaveKeys::hpUpgrade, 100);
+    game::Saves::setInt(std::string(clearedBefore) + std::string(game::SaveKeys::unlocked), 1);
+
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Run& r = runs[i];
+        SCOPED_TRACE(r.scene);
+        ASSERT_TRUE(host.loadScene("Map Menu", err)) << err;
+        host.frame(1.0 / 60);
+        EXPECT_FALSE(mapPointLocked(host, r.scene));
+        if (i + 1 < runs.size()) {
+            EXPECT_TRUE(mapPointLocked(host, runs[i + 1].scene));
+        }
+
+        std::vector<PlayStep> steps;
+        const std::string file = std::string(BRANNOK_TEST_FIXTURES) + "/" + r.plan;
+        ASSERT_TRUE(PlayPlan::load(file, steps, err)) << err;
+        ASSERT_TRUE(host.loadScene(r.scene, err)) << err;
+        const float mobs = game::LevelManager::instance->Mobs;
+        ASSERT_TRUE(PlayPlan::play(host, steps, r.scene, err)) << err;
+
+        EXPECT_EQ(game::Saves::getInt(std::string(r.scene) + std::string(game::SaveKeys::unlocked)), 1);
+        const auto& level = *game::LevelManager::instance;
+        EXPECT_LT(level.Mobs, mobs);
+        EXPECT_FLOAT_EQ(level.mobsPlayerKilled, mobs - level.Mobs);
+        EXPECT_FLOAT_EQ(level.Enemies, 0);
+        if (r.boss) {
+            checkBoss();
+            EXPECT_EQ(level.enemiesKilledInLevel, static_cast<int>(level.mobsPlayerKilled) + 1);
+        }
+    }
+    ASSERT_TRUE(host.loadScene("Map Menu", err)) << err;
+    host.frame(1.0 / 60);
+    EXPECT_FALSE(mapPointLocked(host, runs.back().scene));
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+// A chapter played by step plans, one store for the whole chapter as a player would play it: each level from
+// the map to its exit, with its results saved, the map opening each level once the one before is cleared.
+// The hero carries the store's health and slash upgrades, so that the plain plans survive.
+struct ChapterPlay {
+    struct Run {
+        const char* scene;
+        const char* plan; // in the fixtures folder
+        bool boss;
+    };
+
+    // `clearedBefore` is the level the chapter's first one follows on the map; `checkBoss` tests the boss
+    // of a boss level after its run.
+    static void play(const std::vector<Run>& runs, const char* clearedBefore,
+                     const std::function<void()>& checkBoss);
+};
