@@ -58,8 +58,8 @@ TEST(PanelOrderTest, TheLevelEndIsOverTheStoryPanelWhichClosesWithItsButton) {
 
             ends[0]->setActive(false);
             std::vector<engine::InputEvent> click;
-            ASSERT_TRUE(engine::InputScript::parse("0 click \"" + story->path() + "/Close Button\"\n", "click",
-                                                   click, err))
+            ASSERT_TRUE(engine::InputScript::parse("0 click \"" + story->path() + "/Close Button\"\n",
+                                                   "click", click, err))
                 << err;
             host.setInputScript(std::move(click));
             host.runFrames(2, 1.0 / 60);
