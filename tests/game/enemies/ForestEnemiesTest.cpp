@@ -208,3 +208,15 @@ TEST_F(ForestFixture, SlimeSlowsWhileInsideUnlessInvincible) {
     frames(2);
     EXPECT_FLOAT_EQ(hero().moveSpeed, 2);
 }
+
+TEST_F(ForestFixture, TouchingTheTrapmakerHurtsOncePerContact) {
+    loadForest();
+    auto& t = *game::SpiderTrapmakerController::instanceSpiderTrapmaker;
+    t.slammerTarget->setPosition({-100, 0}); // no drop in the way
+    health().currentHealth = 100;
+    health().invincibleLength = 0.1f;
+    placeHero({101.2f, 0.71f}); // against the spider, held there through its knock-back
+    hero().theRB->setConstraints(true, true, true);
+    seconds(1);
+    EXPECT_EQ(health().currentHealth, 100 - 3);
+}

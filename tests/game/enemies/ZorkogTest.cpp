@@ -114,3 +114,15 @@ TEST_F(ZorkogTest, DeathSlowsTimeEndsTheFightAndOpensTheDoorOnce) {
     EXPECT_FLOAT_EQ(z_->gameObject().position().x, x) << "it stops where it fell";
     EXPECT_TRUE(z_->gameObject().alive());
 }
+
+TEST_F(ZorkogTest, TouchingItHurtsByTwoWhileTheHerosGuardsAllow) {
+    health().currentHealth = 100;
+    health().invincibleLength = 0.3f;
+    const engine::Vec2 at = z_->gameObject().position();
+    placeHero({at.x - 1.5f, 0.71f}); // held against it through its knock-back
+    hero().theRB->setConstraints(true, true, true);
+    seconds(1);
+    const int lost = 100 - health().currentHealth;
+    EXPECT_GE(lost, 2 * 2) << "hurt again once the guard ends";
+    EXPECT_EQ(lost % 2, 0);
+}
