@@ -1,0 +1,37 @@
+#pragma once
+#include "BanditFixture.h"
+#include "game/enemies/pirates/PirateBossController.h"
+#include "game/enemies/pirates/PirateCannonBulletController.h"
+#include "game/enemies/pirates/PirateCannonBulletControllerLeft.h"
+#include "game/enemies/pirates/PirateCannonController.h"
+#include "game/enemies/pirates/PirateFirebugController.h"
+#include "game/enemies/pirates/PirateGunslingerController.h"
+#include "game/enemies/pirates/PirateLooterController.h"
+
+// The pirates' fixture: flat ground, the hero and the chapter's sound list; the tests place the pirates from
+// their templates. No pirate class starts published.
+class PirateFixture : public BanditFixture {
+  protected:
+    void SetUp() override {
+        game::PirateLooterController::instancePirateLooter.reset();
+        game::PirateGunslingerController::instancePirateGunslinger.reset();
+        game::PirateFirebugController::instancePirateFirebug.reset();
+        game::PirateCannonController::instancePirateCannon.reset();
+        game::PirateCannonBulletController::instanceCannonBulletRight.reset();
+        game::PirateCannonBulletControllerLeft::instanceCannonBulletLeft.reset();
+        game::PirateBossController::instancePirateBoss.reset();
+        BanditFixture::SetUp();
+    }
+    engine::Object& place(const std::string& prefab, engine::Vec2 at) {
+        std::string err;
+        const engine::Prefab p = host_->content().prefab(prefab, err);
+        EXPECT_TRUE(err.empty()) << err;
+        return *world().instantiate(p, at);
+    }
+    template <class T> T& placeAs(const std::string& prefab, engine::Vec2 at, const std::string& child = "Body") {
+        engine::Object& o = place(prefab, at);
+        engine::Object* c = child.empty() ? &o : o.findChild(child);
+        return *c->getComponent<T>();
+    }
+    float heroX() { return hero().gameObject().position().x; }
+};
