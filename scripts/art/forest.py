@@ -221,6 +221,43 @@ def props():
         for y in (-0.3, 0.1, 0.4):
             s.polyline([(-0.5, y), (0.5, y + 0.08)], SILK, 0.03)
 
+    # The parallax layers behind the play plane: pale, no outline; the foreground ferns faint.
+    @sprite("forest sky", 26, 22)
+    def sky(s):
+        s.gradient("forestsky", [(0, "#5d7f8a", 1), (0.7, "#a9c4b0", 1), (1, "#d8e2c4", 1)],
+                   start=(0, 11), end=(0, -4))
+        s.rect(-13, -11, 13, 11, "url(#forestsky)")
+
+    @sprite("forest hill", 13, 6.5)
+    def hill(s):
+        s.path("M 0 650 Q 200 260 420 330 Q 650 120 900 300 Q 1100 220 1300 650 Z", "#8fae9a")
+        s.path("M 0 650 Q 300 420 640 470 Q 980 380 1300 650 Z", "#7e9f8a")
+
+    def tree(s, w, h, crown, trunk, layers):
+        s.rect(-w * 0.08, -h / 2, w * 0.08, -h / 2 + h * 0.35, trunk)
+        for i in range(layers):
+            y = -h / 2 + h * (0.42 + i * 0.17)
+            r = w * (0.48 - i * 0.08)
+            s.ellipse((0, y), r, h * 0.13, crown if i % 2 == 0 else lighter(crown, 0.08))
+
+    @sprite("far oak", 1.5, 4)
+    def far_oak(s):
+        tree(s, 1.5, 4, "#a3bba8", "#93a89a", 3)
+
+    @sprite("middle oak", 2, 5)
+    def middle_oak(s):
+        tree(s, 2, 5, "#7f9f80", "#776d5e", 3)
+
+    @sprite("near oak", 2.5, 6.5)
+    def near_oak(s):
+        tree(s, 2.5, 6.5, "#5f8a5a", "#5e4c3c", 4)
+
+    @sprite("foreground fern", 3, 6)
+    def fern(s):
+        for a in (-50, -25, 0, 25, 50):
+            tip = rot((0, 2.6), a)
+            s.polyline([(0, -3), (tip[0], tip[1] - 0.4)], "#2d4a26", 0.22, opacity=0.3)
+
     return out
 
 

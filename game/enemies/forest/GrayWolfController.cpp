@@ -19,7 +19,6 @@ const PatrolValues& GrayWolfController::values() {
     static constexpr PatrolValues v{
         .word = "GrayWolf",
         .variant = PatrolVariant::Pushing,
-        .times = {},
         .thresholds = {15, 4, 3},
         .turnThreshold = 4,
         .health = 20,

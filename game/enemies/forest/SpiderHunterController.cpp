@@ -21,7 +21,6 @@ const PatrolValues& SpiderHunterController::values() {
         .word = "SpiderHunter",
         .variant = PatrolVariant::Pushing,
         .moveSpeed = 4,
-        .times = {},
         .thresholds = {10, 3, 1},
         .turnThreshold = 3,
         .health = 15,

@@ -22,7 +22,6 @@ const PatrolValues& SpiderHunterSpawnController::values() {
         .word = "SpiderHunter",
         .variant = PatrolVariant::Pushing,
         .moveSpeed = 4,
-        .times = {},
         .thresholds = {10, 3, 1},
         .turnThreshold = 3,
         .health = 15,

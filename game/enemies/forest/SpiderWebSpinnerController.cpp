@@ -22,7 +22,6 @@ const PatrolValues& SpiderWebSpinnerController::values() {
         .word = "SpiderWebSpinner",
         .variant = PatrolVariant::Ranged,
         .moveSpeed = 3,
-        .times = {},
         .thresholds = {20, 17},
         .turnThreshold = 17,
         .health = 15,

@@ -24,7 +24,6 @@ const PatrolValues& SpiderWebSpinnerSpawnController::values() {
         .word = "SpiderWebSpinner",
         .variant = PatrolVariant::Ranged,
         .moveSpeed = 3,
-        .times = {},
         .thresholds = {20, 17},
         .turnThreshold = 17,
         .health = 15,
