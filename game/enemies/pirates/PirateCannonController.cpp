@@ -35,7 +35,8 @@ void PirateCannonController::start() {
 void PirateCannonController::update() {
     aimStep();
     const float dt = engine::Time::deltaTime();
-    if (knockBackCounterPirateCannon > 0 && currentHealthPirateCannon >= 0 && knockBackForcePirateCannon > 0) {
+    if (knockBackCounterPirateCannon > 0 && currentHealthPirateCannon >= 0 &&
+        knockBackForcePirateCannon > 0) {
         knockBackCounterPirateCannon -= dt;
         const float vx = m_FacingRight ? -knockBackForcePirateCannon : knockBackForcePirateCannon;
         theRBPirateCannon.call(&engine::RigidBody2D::setVelocityX, vx);

@@ -22,8 +22,8 @@ constexpr float kLitFuse = 0.9f;
 const PatrolValues& PirateFirebugController::values() {
     static constexpr PatrolValues v = PirateCrew::ranged({
         .word = "PirateFirebug",
-        .triggers = {"pirate_firebug_idle", "pirate_firebug_walk", "pirate_firebug_walk", "pirate_firebug_attack",
-                     "", "", "pirate_firebug_dead"},
+        .triggers = {"pirate_firebug_idle", "pirate_firebug_walk", "pirate_firebug_walk",
+                     "pirate_firebug_attack", "", "", "pirate_firebug_dead"},
         .thresholds = {10, 7},
         .health = 10,
         .knockBackLength = 0.1f,

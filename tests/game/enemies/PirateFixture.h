@@ -28,7 +28,8 @@ class PirateFixture : public BanditFixture {
         EXPECT_TRUE(err.empty()) << err;
         return *world().instantiate(p, at);
     }
-    template <class T> T& placeAs(const std::string& prefab, engine::Vec2 at, const std::string& child = "Body") {
+    template <class T>
+    T& placeAs(const std::string& prefab, engine::Vec2 at, const std::string& child = "Body") {
         engine::Object& o = place(prefab, at);
         engine::Object* c = child.empty() ? &o : o.findChild(child);
         return *c->getComponent<T>();

@@ -150,8 +150,11 @@ TEST_F(PiratesTest, DeathsCountAMobAndTheLooterAndFirebugCallTheClearedObjective
         float enemiesLeft;
         int cleared; // plays of 32
     };
-    const Case cases[] = {{"pirate_looter", 0, 1},    {"pirate_looter", 1, 0},   {"pirate_firebug", 0, 1},
-                          {"pirate_gunslinger", 0, 0}, {"pirate_firebug", 2, 0}};
+    const Case cases[] = {{"pirate_looter", 0, 1},
+                          {"pirate_looter", 1, 0},
+                          {"pirate_firebug", 0, 1},
+                          {"pirate_gunslinger", 0, 0},
+                          {"pirate_firebug", 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefab) + " with " + std::to_string(c.enemiesLeft) + " left");
         restart();

@@ -48,7 +48,8 @@ TEST_F(ZorkogTest, RunWebAttackIdleUntilTwoSpawnedDeathsThenRunBack) {
     z_->currentState = game::ZorkogStates::run;
     seconds(4.1); // from 162 to past the left end at 150
     ASSERT_EQ(z_->currentState, game::ZorkogStates::webattack);
-    EXPECT_FALSE(z_->m_FacingRight);
+    EXPECT_TRUE(z_->m_FacingRight) << "turned back into the arena";
+    EXPECT_GT(z_->gameObject().localScale().x, 0);
     EXPECT_TRUE(z_->moveRight);
     seconds(7.3);
     EXPECT_EQ(z_->currentState, game::ZorkogStates::webattack);
