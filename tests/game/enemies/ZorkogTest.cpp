@@ -29,6 +29,8 @@ class ZorkogTest : public ForestFixture {
 };
 
 TEST_F(ZorkogTest, ItHoldsItsPoseUntilTheStoryIsToldThenRunsLeft) {
+    auto& storyText = object("Story Zone/Canvas/Panel");
+    storyText.setActive(true);
     EXPECT_EQ(z_->currentState, game::ZorkogStates::prep);
     const float x = z_->gameObject().position().x;
     z_->waitForStoryPanel();
@@ -40,8 +42,17 @@ TEST_F(ZorkogTest, ItHoldsItsPoseUntilTheStoryIsToldThenRunsLeft) {
     EXPECT_EQ(z_->currentState, game::ZorkogStates::run);
     EXPECT_FALSE(z_->zorkogStoryPanel->activeSelf());
     EXPECT_FALSE(z_->theWall.alive());
+    EXPECT_FALSE(storyText.activeSelf()) << "the storyteller's words go with the story";
     seconds(1);
     EXPECT_NEAR(z_->gameObject().position().x, x - 3.3f, 0.1); // 1.1 s at 3 a second
+}
+
+TEST_F(ZorkogTest, TheStoryEndsWithNoStorytellerLeftInTheScene) {
+    world().destroy(object("Story Zone"));
+    frames(1);
+    z_->waitForStoryPanel();
+    seconds(18.1);
+    EXPECT_EQ(z_->currentState, game::ZorkogStates::run);
 }
 
 TEST_F(ZorkogTest, RunWebAttackIdleUntilTwoSpawnedDeathsThenRunBack) {
