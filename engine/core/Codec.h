@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CodecFwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
 #include "engine/core/LayerMask.h"
@@ -16,8 +17,7 @@
 
 namespace engine {
 
-// How a field type reads from content and prints in a dump. One specialisation per kind of value.
-template <class T, class = void> struct Codec;
+// The built-in kinds of field value, one specialisation each.
 
 template <> struct Codec<float> {
     static constexpr const char* name = "number";

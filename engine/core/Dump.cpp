@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Json.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/CallArg.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
 

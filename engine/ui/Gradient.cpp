@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Codec.h"
+
 namespace engine {
 
 Color Gradient::evaluate(float t) const {

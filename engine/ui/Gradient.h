@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Codec.h"
+#include "engine/core/CodecFwd.h"
 #include "engine/core/Math.h"
 
 namespace engine {

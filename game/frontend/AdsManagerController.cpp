@@ -1,6 +1,7 @@
 #include "game/frontend/AdsManagerController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/LevelManager.h"

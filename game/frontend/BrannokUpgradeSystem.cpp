@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/Reflect.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "game/frontend/ButtonLinksController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/services/ShareSheet.h"
 #include "engine/services/UrlOpener.h"
 

@@ -1,5 +1,6 @@
 #include "game/frontend/CollectiblesController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Saves.h"
 

@@ -1,6 +1,7 @@
 #include "game/frontend/CreditsController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/frontend/SceneIndex.h"

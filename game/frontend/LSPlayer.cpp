@@ -1,6 +1,7 @@
 #include "game/frontend/LSPlayer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/frontend/LSManager.h"

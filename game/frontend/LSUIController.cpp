@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"

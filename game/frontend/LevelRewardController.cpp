@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

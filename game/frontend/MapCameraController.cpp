@@ -1,6 +1,7 @@
 #include "game/frontend/MapCameraController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/InputSystem.h"
 #include "game/frontend/LSUIController.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
 #include "game/frontend/LSPlayer.h"

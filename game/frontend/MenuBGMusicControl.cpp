@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"

@@ -1,5 +1,6 @@
 #include "game/frontend/MenuFadeScreenController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "game/frontend/ScreenFader.h"
 

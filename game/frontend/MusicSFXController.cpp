@@ -1,5 +1,6 @@
 #include "game/frontend/MusicSFXController.h"
 
+#include "engine/core/Reflect.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
 #include "game/frontend/MenuSounds.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Saves.h"
 #include "game/frontend/Advertising.h"

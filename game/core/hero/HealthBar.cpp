@@ -1,5 +1,6 @@
 #include "game/core/hero/HealthBar.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 

@@ -1,8 +1,9 @@
 #include "game/core/hero/KillPlayer.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/hero/HeroCalls.h"
+#include "game/core/GameCalls.h"
 #include "game/core/hero/PlayerHealthController.h"
 
 namespace game {
@@ -13,7 +14,7 @@ ENGINE_REGISTER(KillPlayer)
 void KillPlayer::onTriggerEnter2D(engine::Collider2D& other) {
     auto& health = PlayerHealthController::instance;
     if (other.gameObject().tag != "Brannok" || !health.alive() || health->deathCheck) return;
-    HeroCalls::trigger(health->anim, "deathEffect");
+    GameCalls::trigger(health->anim, "deathEffect");
     health->ultimateCounter = 0;
     health->ultimateParticles.call(&engine::ParticleSystem::stop);
     health->deathCheck = true;

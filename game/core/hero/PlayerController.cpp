@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -15,9 +16,9 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
-#include "game/core/hero/HeroCalls.h"
 #include "game/core/hero/HeroSounds.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/BossActivation.h"
@@ -51,9 +52,9 @@ engine::InputSystem* inputSystem() {
 
 } // namespace
 
-using HeroCalls::inState;
-using HeroCalls::playSound;
-using HeroCalls::trigger;
+using GameCalls::inState;
+using GameCalls::playSound;
+using GameCalls::trigger;
 
 void PlayerController::awake() {
     instance = self<PlayerController>();

@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "game/core/hero/HeroCalls.h"
+#include "game/core/GameCalls.h"
 #include "game/core/hero/HeroSounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
@@ -28,11 +28,11 @@ constexpr float kStrikeShake = 2, kStrikeShakeTime = 0.2f;
 // Dash length by the highest stab upgrade owned: none, 1, 2, 3.
 constexpr float kDash[] = {2.0f, 2.5f, 3.0f, 3.5f};
 
-using HeroCalls::playSound;
-using HeroCalls::trigger;
+using GameCalls::playSound;
+using GameCalls::trigger;
 
 void shake() {
-    HeroCalls::shake(kStrikeShake, kStrikeShakeTime);
+    GameCalls::shake(kStrikeShake, kStrikeShakeTime);
 }
 
 bool interactable(const Handle<engine::Button>& b) {
@@ -117,7 +117,7 @@ void PlayerController::attack1DamageEnemies() {
 
 // The clip calls this on several frames; one stab still hits one enemy once.
 void PlayerController::attack2DamageEnemies() {
-    if (!HeroCalls::inState(anim, "Brannok_Attack_2") || attack2hashit) return;
+    if (!GameCalls::inState(anim, "Brannok_Attack_2") || attack2hashit) return;
     forEachHit<EnemiesBase>(attackPoint, attackRange, enemyLayers, [&](EnemiesBase& e) {
         e.TakeDamage(attack2Damage);
         attack2hashit = true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -11,10 +12,10 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
 #include "game/core/hero/HealthBar.h"
-#include "game/core/hero/HeroCalls.h"
 #include "game/core/hero/HeroSounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/enemies/forest/SpiderWebSpinnerController.h"
@@ -24,10 +25,10 @@ namespace game {
 
 ENGINE_REGISTER(PlayerHealthController)
 
-using HeroCalls::inState;
-using HeroCalls::playSound;
-using HeroCalls::stopSound;
-using HeroCalls::trigger;
+using GameCalls::inState;
+using GameCalls::playSound;
+using GameCalls::stopSound;
+using GameCalls::trigger;
 
 namespace {
 
@@ -159,7 +160,7 @@ void PlayerHealthController::hurt(Hurt kind, int damage) {
 
     currentHealth -= damage;
     healthBar.call(&HealthBar::SetHealth, currentHealth);
-    if (rule.shakes) HeroCalls::shake(kHitShake, kShakeTime);
+    if (rule.shakes) GameCalls::shake(kHitShake, kShakeTime);
     playSound(HeroSounds::hitImpact);
     if (!takeHit.empty())
         gameObject().world().instantiate(takeHit, gameObject().position(), gameObject().rotation());
@@ -211,10 +212,9 @@ void PlayerHealthController::slowTimeOnDeath() {
 }
 
 Routine PlayerHealthController::slowTimeOnDeathCO() {
-    auto& audio = AudioManager::instanceAudioManager;
-    audio.call(&AudioManager::StopMusic, HeroSounds::levelMusic);
-    audio.call(&AudioManager::StopMusic, HeroSounds::bossMusic);
-    audio.call(&AudioManager::PlayMusic, HeroSounds::deathMusic);
+    GameCalls::stopMusic(HeroSounds::levelMusic);
+    GameCalls::stopMusic(HeroSounds::bossMusic);
+    GameCalls::playMusic(HeroSounds::deathMusic);
     engine::Time::setTimeScale(kDeathTimeScale);
     co_await engine::wait(kDeathSlowSeconds);
     setShown(deadPanel, true);
@@ -320,19 +320,19 @@ Routine PlayerHealthController::applyPoisonCO() {
         PlayerController* h = hero();
         return h ? h->poisonEffect : Handle<engine::ParticleSystem>();
     };
-    HeroCalls::shake(kPoisonShake, kShakeTime);
+    GameCalls::shake(kPoisonShake, kShakeTime);
     poison().call(&engine::ParticleSystem::play);
     TakeDamageBanditBowman(kPoisonDamage);
     // A death in between resets checkHit; the skill and death stop the later ticks.
     auto stillPoisoned = [this] { return !checkHit && ultimateCounter <= 0 && heroAlive(); };
     co_await engine::wait(kPoisonTick);
     if (stillPoisoned()) {
-        HeroCalls::shake(kPoisonShake, kShakeTime);
+        GameCalls::shake(kPoisonShake, kShakeTime);
         TakeDamageBanditBowman(kPoisonDamage);
     }
     co_await engine::wait(kPoisonTick);
     if (stillPoisoned()) {
-        HeroCalls::shake(kPoisonShake, kShakeTime);
+        GameCalls::shake(kPoisonShake, kShakeTime);
         TakeDamageBanditBowman(kPoisonDamage);
         poison().call(&engine::ParticleSystem::stop);
     }

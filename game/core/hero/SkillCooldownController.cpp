@@ -1,5 +1,6 @@
 #include "game/core/hero/SkillCooldownController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/hero/PlayerHealthController.h"

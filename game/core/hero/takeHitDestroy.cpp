@@ -1,5 +1,6 @@
 #include "game/core/hero/takeHitDestroy.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/core/level/BossActivation.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/presentation/AudioManager.h"
 

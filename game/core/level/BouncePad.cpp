@@ -1,6 +1,7 @@
 #include "game/core/level/BouncePad.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/core/hero/PlayerController.h"

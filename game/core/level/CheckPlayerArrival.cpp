@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/castle/AtraKingController.h"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/level/CheckpointController.h"
 #include "game/core/presentation/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "game/core/level/CheckpointController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/Checkpoint.h"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/level/Spill.h"

@@ -1,6 +1,7 @@
 #include "game/core/level/DestroyableObjects.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/level/LevelManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"

@@ -1,5 +1,6 @@
 #include "game/core/level/LevelExit.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/presentation/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "game/core/level/MovingSpikes.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "game/core/level/MoveTowards.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/level/SlammerDamagePlayer.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/hero/PlayerHealthController.h"
 

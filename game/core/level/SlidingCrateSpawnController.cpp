@@ -1,5 +1,6 @@
 #include "game/core/level/SlidingCrateSpawnController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 

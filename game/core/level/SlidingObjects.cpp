@@ -1,5 +1,6 @@
 #include "game/core/level/SlidingObjects.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"

@@ -1,6 +1,7 @@
 #include "game/core/level/Switch.h"
 
 #include "engine/anim/SpriteRenderer.h"
+#include "engine/core/Reflect.h"
 #include "game/core/presentation/AudioManager.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/presentation/BackgroundElements.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
 
 namespace game {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(CameraController)

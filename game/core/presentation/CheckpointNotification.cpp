@@ -1,5 +1,6 @@
 #include "game/core/presentation/CheckpointNotification.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/presentation/NoticeSequence.h"

@@ -1,5 +1,6 @@
 #include "game/core/presentation/CloudsController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 namespace game {

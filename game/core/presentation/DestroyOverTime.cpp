@@ -1,6 +1,7 @@
 #include "game/core/presentation/DestroyOverTime.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 
 namespace game {
 

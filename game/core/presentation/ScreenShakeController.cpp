@@ -1,5 +1,6 @@
 #include "game/core/presentation/ScreenShakeController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/render/CameraRig.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/presentation/StoryTeller.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/presentation/PanelFade.h"

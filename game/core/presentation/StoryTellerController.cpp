@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include "game/core/presentation/TutorialVideosController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "game/core/presentation/UIAudioManager.h"
 
 namespace game {

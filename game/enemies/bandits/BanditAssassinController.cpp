@@ -1,5 +1,6 @@
 #include "game/enemies/bandits/BanditAssassinController.h"
 
+#include "engine/core/Reflect.h"
 #include "game/enemies/bandits/BanditBowmanController.h"
 #include "game/enemies/bandits/BanditMeleeController.h"
 #include "game/enemies/base/EnemyReach.h"

@@ -1,6 +1,7 @@
 #include "game/enemies/bandits/BanditBossController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/EnemyReach.h"

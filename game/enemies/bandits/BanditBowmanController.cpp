@@ -1,5 +1,6 @@
 #include "game/enemies/bandits/BanditBowmanController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/enemies/bandits/BanditMeleeController.h"

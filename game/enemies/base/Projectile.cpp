@@ -1,5 +1,6 @@
 #include "game/enemies/base/Projectile.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"

@@ -1,5 +1,7 @@
 #include "game/enemies/castle/AtraCastleSwitchController.h"
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(AtraCastleSwitchController)

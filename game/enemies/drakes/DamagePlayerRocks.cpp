@@ -1,5 +1,6 @@
 #include "game/enemies/drakes/DamagePlayerRocks.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision2D.h"
 #include "game/enemies/base/EnemyReach.h"

@@ -1,6 +1,7 @@
 #include "game/enemies/drakes/HatchwayTrigger.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/enemies/base/EnemyReach.h"
 

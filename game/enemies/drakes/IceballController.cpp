@@ -1,6 +1,7 @@
 #include "game/enemies/drakes/IceballController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "game/enemies/drakes/IceDrakeController.h"
 

@@ -1,5 +1,6 @@
 #include "game/enemies/drakes/RockDrakeController.h"
 
+#include "engine/core/Reflect.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/drakes/FireDrakeController.h"
 #include "game/enemies/drakes/IceDrakeController.h"

@@ -1,5 +1,6 @@
 #include "game/enemies/forest/SpiderHunterSpawnController.h"
 
+#include "engine/core/Reflect.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"
 #include "game/enemies/forest/SpiderTrapmakerController.h"

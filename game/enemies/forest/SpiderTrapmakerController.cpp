@@ -1,6 +1,7 @@
 #include "game/enemies/forest/SpiderTrapmakerController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"

@@ -1,5 +1,6 @@
 #include "game/enemies/forest/SpiderWebSpinnerSpawnController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"

@@ -1,5 +1,6 @@
 #include "game/enemies/hazards/SlimeController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"

@@ -1,5 +1,7 @@
 #include "game/enemies/orcs/TheFilthController.h"
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(TheFilthController)

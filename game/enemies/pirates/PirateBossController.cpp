@@ -1,5 +1,7 @@
 #include "game/enemies/pirates/PirateBossController.h"
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(PirateBossController)

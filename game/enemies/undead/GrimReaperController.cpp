@@ -1,5 +1,7 @@
 #include "game/enemies/undead/GrimReaperController.h"
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(GrimReaperController)

@@ -1,5 +1,7 @@
 #include "game/enemies/vampires/TheOldOneController.h"
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(TheOldOneController)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Json.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/ManualClock.h"

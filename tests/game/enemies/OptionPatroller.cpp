@@ -1,5 +1,7 @@
 #include "OptionPatroller.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(OptionPatroller)
 
 game::PatrolValues& OptionPatroller::current() {

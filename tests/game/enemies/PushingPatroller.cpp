@@ -1,5 +1,7 @@
 #include "PushingPatroller.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(PushingPatroller)
 
 const game::PatrolValues& PushingPatroller::values() {

@@ -1,6 +1,7 @@
 #include "TestBoss.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 
 #include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/HitFlash.h"

@@ -1,6 +1,7 @@
 #include "TestFlyer.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 
 ENGINE_REGISTER(TestFlyer)

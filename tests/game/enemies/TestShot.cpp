@@ -1,5 +1,6 @@
 #include "TestShot.h"
 
+#include "engine/core/Reflect.h"
 #include "game/enemies/base/EnemyReach.h"
 
 ENGINE_REGISTER(TestShot)

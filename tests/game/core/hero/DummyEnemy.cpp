@@ -1,5 +1,7 @@
 #include "DummyEnemy.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(DummyEnemy)
 
 void DummyEnemy::Die() {
