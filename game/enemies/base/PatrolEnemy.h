@@ -1,7 +1,4 @@
 #pragma once
-// The reflected handles need their complete types.
-#include "engine/anim/Animator.h"
-#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/PatrolEnemyCore.h"
 #include "game/enemies/base/PatrolNames.h"
 
@@ -19,6 +16,9 @@ namespace game {
 //     the plainest example;
 //  5. `static void reflect(engine::Reflector<FooController>& r)` starts with `reflectPatrol(r)`, then names
 //     the own fields and methods; override `awake` to publish the instance and call PatrolEnemyCore::awake().
+//     The .cpp includes engine/core/Reflect.h, engine/anim/Animator.h and engine/physics/RigidBody2D.h:
+//     reflecting the shared handles needs their complete types, which this header leaves out so that the
+//     JSON library stays out of game headers.
 // Reflection keeps reporting the member as deriving from EnemiesBase.
 template <class Self> class PatrolEnemy : public PatrolEnemyCore {
   public:

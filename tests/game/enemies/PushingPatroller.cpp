@@ -1,6 +1,8 @@
 #include "PushingPatroller.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
 
 ENGINE_REGISTER(PushingPatroller)
 
@@ -19,4 +21,8 @@ const game::PatrolValues& PushingPatroller::values() {
         .patrolSpeed = game::PatrolSpeedMode::Stored,
     };
     return v;
+}
+
+void PushingPatroller::reflect(engine::Reflector<PushingPatroller>& r) {
+    reflectPatrol(r);
 }

@@ -7,5 +7,5 @@ class PushingPatroller : public game::PatrolEnemy<PushingPatroller> {
     ENGINE_BEHAVIOUR(PushingPatroller, game::PatrolEnemy<PushingPatroller>)
   public:
     static const game::PatrolValues& values();
-    static void reflect(engine::Reflector<PushingPatroller>& r) { reflectPatrol(r); }
+    static void reflect(engine::Reflector<PushingPatroller>& r);
 };
