@@ -1,6 +1,8 @@
 #include "OptionPatroller.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
 
 ENGINE_REGISTER(OptionPatroller)
 
