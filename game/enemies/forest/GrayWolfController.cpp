@@ -1,5 +1,6 @@
 #include "game/enemies/forest/GrayWolfController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemyReach.h"

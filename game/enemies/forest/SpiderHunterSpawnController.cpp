@@ -1,6 +1,8 @@
 #include "game/enemies/forest/SpiderHunterSpawnController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"
 #include "game/enemies/forest/SpiderTrapmakerController.h"
