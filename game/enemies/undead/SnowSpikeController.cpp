@@ -1,0 +1,11 @@
+#include "game/enemies/undead/SnowSpikeController.h"
+
+namespace game {
+
+ENGINE_REGISTER(SnowSpikeController)
+
+void SnowSpikeController::reflect(engine::Reflector<SnowSpikeController>& r) {
+    reflectKit(r, "snowSpike", "spikeExplosion");
+}
+
+} // namespace game
