@@ -122,6 +122,11 @@ def main():
         s.polygon([(0, 1.0), (0.3, 0.92), (0, 0.85)], "#c8a0a0")
     sprite("Elven Ship", 3.2, 2.2)(ship)
 
+    def flag(s):
+        s.polyline([(-0.3, -1.0), (-0.3, 0.95)], "#6e4424", 0.06)
+        s.polygon([(-0.27, 0.9), (0.38, 0.72), (0.3, 0.42), (-0.27, 0.35)], "#f4f1e8", OUTLINE, 0.03)
+    sprite("Parley Flag", 0.8, 2)(flag)
+
 
 if __name__ == "__main__":
     main()

@@ -1,5 +1,6 @@
 #include "game/enemies/pirates/BombExplosionController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/base/Projectile.h"

@@ -1,5 +1,7 @@
 #include "game/enemies/pirates/CannonBall.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision2D.h"

@@ -1,5 +1,8 @@
 #include "game/enemies/pirates/PirateCannonBulletController.h"
 
+#include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
+
 namespace game {
 
 ENGINE_REGISTER(PirateCannonBulletController)

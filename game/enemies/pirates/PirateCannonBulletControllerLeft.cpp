@@ -1,5 +1,8 @@
 #include "game/enemies/pirates/PirateCannonBulletControllerLeft.h"
 
+#include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
+
 namespace game {
 
 ENGINE_REGISTER(PirateCannonBulletControllerLeft)

@@ -1,7 +1,4 @@
 #pragma once
-// The reflected handles need their complete types.
-#include "engine/anim/Animator.h"
-#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemiesBase.h"
 
 namespace game {

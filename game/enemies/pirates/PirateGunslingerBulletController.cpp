@@ -1,5 +1,6 @@
 #include "game/enemies/pirates/PirateGunslingerBulletController.h"
 
+#include "engine/core/Reflect.h"
 #include "game/enemies/pirates/PirateGunslingerController.h"
 
 namespace game {

@@ -1,5 +1,8 @@
 #include "game/enemies/pirates/PirateLooterController.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/enemies/bandits/BanditBowmanController.h"
 #include "game/enemies/base/EnemyReach.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "BanditFixture.h"
+#include "game/core/level/LevelFixture.h"
 #include "game/enemies/pirates/PirateBossController.h"
 #include "game/enemies/pirates/PirateCannonBulletController.h"
 #include "game/enemies/pirates/PirateCannonBulletControllerLeft.h"
@@ -35,4 +36,19 @@ class PirateFixture : public BanditFixture {
         return *c->getComponent<T>();
     }
     float heroX() { return hero().gameObject().position().x; }
+    // A fixture file under a level's name, for the rules keyed to it.
+    void loadAs(const std::string& file, const std::string& name) {
+        source_ = std::make_unique<FixtureScenes>(
+            host_->content(), std::vector<std::pair<std::string, std::string>>{{name, file}});
+        host_->engine().scenes().setSource(source_.get());
+        std::string err;
+        ASSERT_TRUE(host_->engine().scenes().loadNow(name, err)) << err;
+        frames(2);
+    }
+    void TearDown() override {
+        BanditFixture::TearDown();
+        source_.reset();
+    }
+
+    std::unique_ptr<FixtureScenes> source_;
 };
