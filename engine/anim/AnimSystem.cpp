@@ -65,7 +65,8 @@ std::vector<Handle<SpriteRenderer>> AnimSystem::sprites() const {
 // ---- sorting layers -------------------------------------------------------------------------------------
 
 bool AnimSystem::loadSortingLayers(const std::string& path, std::string& error) {
-    if (!std::filesystem::exists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         layers_ = {"Default"};
         return true;
     }
@@ -120,13 +121,14 @@ std::shared_ptr<const AnimController> AnimSystem::controller(const std::string& 
     }
     Loaded l;
     const ContentLibrary* lib = Engine::current() ? Engine::current()->service<ContentLibrary>() : nullptr;
-    const bool safeName = !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+    const bool safeName = ContentLibrary::isContentName(name);
+    std::error_code ec;
     const std::string path = lib ? lib->root() + "/controllers/" + name + ".json" : std::string();
     if (!safeName) {
-        l.error = "animation controller name \"" + name + "\" is not a content name";
+        l.error = "animation controller name " + shortDump(name) + " is not a content name";
     } else if (!lib) {
         l.error = "no content library to read animation controller \"" + name + "\" from";
-    } else if (!std::filesystem::exists(path)) {
+    } else if (!std::filesystem::exists(path, ec)) {
         l.error = "no animation controller \"" + name + "\" (" + path + ")";
     } else if (auto doc = ContentLibrary::readJson(path, l.error)) {
         l.controller = AnimController::parse(*doc, path, l.error);

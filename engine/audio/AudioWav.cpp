@@ -15,6 +15,11 @@ bool AudioWav::load(const std::string& path, AudioClip& out, std::string& error)
         error = path + ": not a readable WAV file (" + SDL_GetError() + ")";
         return false;
     }
+    if (length == 0 || !data) { // an empty data chunk
+        error = path + ": holds no samples";
+        SDL_FreeWAV(data);
+        return false;
+    }
     if (length > (1u << 28)) { // far beyond any sound of the game; also keeps the conversion's sizes in range
         error = path + ": too large for a sound clip";
         SDL_FreeWAV(data);

@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TemplatePrefab.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 
@@ -22,19 +21,26 @@ std::string ContentLibrary::defaultRoot() {
 }
 
 std::optional<Json> ContentLibrary::readJson(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        error = path + ": not valid JSON";
-        return std::nullopt;
-    }
+    std::string text, why;
+    std::optional<Json> j;
+    if (readDataFile(path, text, why)) j = parseDataJson(text, why);
+    if (!j) error = path + ": " + why;
     return j;
+}
+
+// A name from content that becomes part of a path must stay a name under its folder.
+bool ContentLibrary::isContentName(const std::string& name) {
+    constexpr size_t kMaxPart = 200; // file systems refuse names past 255 bytes
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.size() > kMaxPart) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool ContentLibrary::open(std::string& error) {
@@ -47,14 +53,16 @@ bool ContentLibrary::open(std::string& error) {
     }
     build_.clear();
     for (const auto& s : (*build)["scenes"]) {
-        if (!s.is_string() || s.get<std::string>().empty()) {
-            error = buildPath + ": scene " + std::to_string(build_.size()) + ": expected a scene name";
+        if (!s.is_string() || !isContentName(s.get<std::string>())) {
+            error = buildPath + ": scene " + std::to_string(build_.size()) +
+                    ": expected the name of a file under scenes/, got " + shortDump(s);
             return false;
         }
         build_.push_back(s.get<std::string>());
     }
     const std::string layersPath = root_ + "/layers.json";
-    if (fs::exists(layersPath)) {
+    std::error_code ec;
+    if (fs::exists(layersPath, ec)) {
         auto layers = readJson(layersPath, error);
         if (!layers) return false;
         if (!layers->is_object()) {
@@ -107,13 +115,13 @@ bool ContentLibrary::loadSceneFile(const std::string& path, World& world, std::s
 
 const Json* ContentLibrary::templateJson(const std::string& name, std::string& error) {
     if (auto it = templates_.find(name); it != templates_.end()) return &it->second;
-    const bool safeName = !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
-    if (!safeName) {
-        error = "template name \"" + name + "\" is not a content name";
+    if (!isContentName(name)) {
+        error = "template name " + shortDump(name) + " is not a content name";
         return nullptr;
     }
     const std::string path = templatePath(name);
-    if (!fs::exists(path)) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
         error = "no template \"" + name + "\" (" + path + ")";
         return nullptr;
     }

@@ -38,7 +38,10 @@ class ContentLibrary : public SceneSource, public std::enable_shared_from_this<C
     std::string scenePath(const std::string& name) const;
     std::string templatePath(const std::string& name) const;
 
+    // A data file within DataLimits; nullopt with "<path>: <reason>" in error.
     static std::optional<Json> readJson(const std::string& path, std::string& error);
+    // Relative, no "." or ".." parts, no part too long for a file name.
+    static bool isContentName(const std::string& name);
 
   private:
     std::string root_;

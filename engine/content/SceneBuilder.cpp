@@ -5,13 +5,13 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Codec.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Layers.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
 
 namespace {
-constexpr size_t kMaxErrors = 20;
 constexpr int kMaxTemplateDepth = 16;
 
 bool startsWith(const std::string& s, const char* p) {
@@ -45,7 +45,22 @@ std::string SceneBuilder::describe(const Where& w) const {
 }
 
 void SceneBuilder::fail(const std::string& message) {
-    if (errors_.size() < kMaxErrors) errors_.push_back(location() + ": " + message);
+    addError(location() + ": " + message);
+}
+
+// The first error is the one reported; the others are only counted, once each.
+void SceneBuilder::addError(std::string error) {
+    if (errors_.empty()) firstError_ = error;
+    errors_.insert(std::move(error));
+}
+
+// A file past DataLimits stops being built: its size is the fault, not each object beyond the limit.
+bool SceneBuilder::overLimit(bool exceeded, const std::string& what) {
+    if (exceeded && !overLimit_) {
+        fail(what);
+        overLimit_ = true;
+    }
+    return overLimit_;
 }
 
 Prefab SceneBuilder::prefab(const std::string& name) {
@@ -92,6 +107,7 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         return nullptr;
     }
     if (j.contains("boxes")) return buildBoxes(j, parent);
+    if (overLimit_) return nullptr;
     Object* saved = current_;
     Object* o = nullptr;
     if (j.contains("template")) {
@@ -106,6 +122,9 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
     } else {
         std::string name =
             j.value("name", Json("Object")).is_string() ? j.value("name", std::string("Object")) : "Object";
+        if (overLimit(++objectsBuilt_ > DataLimits::kMaxObjects,
+                      "more than " + std::to_string(DataLimits::kMaxObjects) + " objects"))
+            return nullptr;
         o = world_.createUnderConstruction(name, parent).get();
         current_ = o;
         applyProps(*o, j, true);
@@ -142,18 +161,24 @@ Object* SceneBuilder::buildBoxes(const Json& j, Object* parent) {
     }
     if (j.contains("position") || j.contains("scale"))
         fail("\"boxes\" sets position and scale; give neither");
+    if (overLimit(boxes.size() > DataLimits::kMaxListLength,
+                  "\"boxes\": more than " + std::to_string(DataLimits::kMaxListLength) + " boxes"))
+        return nullptr;
+    // The description without its list, copied once: a copy per box would copy the whole list each time.
+    Json one = Json::object();
+    for (const auto& [k, v] : j.items())
+        if (k != "boxes") one[k] = v;
     Object* last = nullptr;
     for (const auto& b : boxes) {
-        const bool ok = b.is_array() && b.size() == 4 &&
-                        std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); });
+        const bool ok = b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const Json& v) {
+                            return v.is_number() && std::fabs(v.get<double>()) <= DataLimits::kMaxCoordinate;
+                        });
         if (!ok) {
-            fail("a box must be [x0, y0, x1, y1], got " + b.dump());
+            fail("a box must be [x0, y0, x1, y1] of at most 1e5 either way, got " + shortDump(b));
             continue;
         }
         const float x0 = b[0].get<float>(), y0 = b[1].get<float>(), x1 = b[2].get<float>(),
                     y1 = b[3].get<float>();
-        Json one = j;
-        one.erase("boxes");
         one["position"] = Json::array({(x0 + x1) / 2, (y0 + y1) / 2});
         one["scale"] = Json::array({std::fabs(x1 - x0), std::fabs(y1 - y0)});
         last = buildObject(one, parent);
@@ -166,6 +191,13 @@ Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* paren
         fail("templates nest too deep (a template that uses itself?)");
         return nullptr;
     }
+    // Templates nest, but one that contains itself would never end (inside "boxes" it even multiplies).
+    const std::string path = lib_.templatePath(name);
+    if (std::any_of(scopes_.begin(), scopes_.end(),
+                    [&](const Scope& s) { return s.isTemplate && s.file == path; })) {
+        fail("template \"" + name + "\" uses itself");
+        return nullptr;
+    }
     std::string err;
     const Json* t = lib_.templateJson(name, err);
     if (!t) {
@@ -173,7 +205,7 @@ Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* paren
         return nullptr;
     }
     ++depth_;
-    pushScope(lib_.templatePath(name), true);
+    pushScope(path, true);
     // The instance root is known only once built; references wait until then anyway.
     Object* saved = current_;
     current_ = nullptr;
@@ -226,10 +258,10 @@ void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
         o.setLocalPosition(p);
     });
     take("rotation", [&](const Json& v) {
-        if (v.is_number())
+        if (v.is_number() && std::fabs(v.get<double>()) <= DataLimits::kMaxCoordinate)
             o.setLocalRotation(v.get<float>());
         else
-            fail("\"rotation\" must be a number of degrees");
+            fail("\"rotation\" must be a number of degrees (at most 1e5 either way)");
     });
     take("scale", [&](const Json& v) {
         Vec2 s{1, 1};
@@ -248,6 +280,11 @@ void SceneBuilder::addComponents(Object& o, const Json& list) {
             fail("a component needs a \"type\"");
             continue;
         }
+        if (overLimit(o.components().size() >= static_cast<size_t>(DataLimits::kMaxComponents),
+                      "more than " + std::to_string(DataLimits::kMaxComponents) + " components") ||
+            overLimit(++componentsBuilt_ > DataLimits::kMaxComponentsTotal,
+                      "more than " + std::to_string(DataLimits::kMaxComponentsTotal) + " components in all"))
+            return;
         const std::string typeName = c["type"].get<std::string>();
         const TypeInfo* t = TypeRegistry::global().find(typeName);
         if (!t) {
@@ -338,26 +375,24 @@ bool SceneBuilder::finish(std::string& error) {
     for (auto& r : refs_) {
         Object* target = resolvePath(r);
         if (!target) {
-            if (errors_.size() < kMaxErrors)
-                errors_.push_back(describe(r.where) + ": no object \"" + r.path + "\"" +
-                                  (r.inTemplate && r.path[0] != '.' && r.path[0] != '~'
-                                       ? " (templates refer to their own objects with ./ ../ or ~/)"
-                                       : ""));
+            addError(describe(r.where) + ": no object " + shortDump(r.path) +
+                     (r.inTemplate && r.path[0] != '.' && r.path[0] != '~'
+                          ? " (templates refer to their own objects with ./ ../ or ~/)"
+                          : ""));
             continue;
         }
-        if (std::string e = r.assign(*target); !e.empty() && errors_.size() < kMaxErrors)
-            errors_.push_back(describe(r.where) + ": " + e);
+        if (std::string e = r.assign(*target); !e.empty()) addError(describe(r.where) + ": " + e);
     }
     for (const Created& c : created_)
         c.behaviour->type().forEachField([&](const FieldInfo& f) {
-            if (f.required && !setFields_.count({c.behaviour, &f}) && errors_.size() < kMaxErrors)
-                errors_.push_back(describe(c.where) + ": " + c.typeName + ": field \"" + f.name +
-                                  "\" is required");
+            if (f.required && !setFields_.count({c.behaviour, &f}))
+                addError(describe(c.where) + ": " + c.typeName + ": field \"" + f.name + "\" is required");
         });
     if (errors_.empty()) return true;
-    error.clear();
-    for (const auto& e : errors_)
-        error += (error.empty() ? "" : "\n") + e;
+    error = firstError_;
+    if (errors_.size() > 1)
+        error +=
+            " (and " + std::to_string(errors_.size() - 1) + " more error" + (errors_.size() > 2 ? "s)" : ")");
     batch_.cancel();
     return false;
 }

@@ -78,6 +78,8 @@ class SceneBuilder : public LoadContext {
     std::string describe(const Where& w) const;
     std::string location() const { return describe(here()); }
     void pushScope(std::string file, bool isTemplate);
+    void addError(std::string error);
+    bool overLimit(bool exceeded, const std::string& what);
 
     ContentLibrary& lib_;
     World& world_;
@@ -93,12 +95,15 @@ class SceneBuilder : public LoadContext {
     };
     std::vector<Created> created_;
     std::set<std::pair<const Behaviour*, const FieldInfo*>> setFields_;
-    std::vector<std::string> errors_;
+    std::set<std::string> errors_; // each one once
+    std::string firstError_;
     Object* current_ = nullptr;
     std::string component_, field_;
     const Behaviour* loadingBehaviour_ = nullptr;
     const FieldInfo* loadingField_ = nullptr;
     int depth_ = 0;
+    int objectsBuilt_ = 0, componentsBuilt_ = 0;
+    bool overLimit_ = false;
 };
 
 } // namespace engine

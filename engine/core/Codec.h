@@ -1,4 +1,7 @@
 #pragma once
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -6,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/CodecFwd.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
 #include "engine/core/LayerMask.h"
@@ -22,10 +26,10 @@ namespace engine {
 template <> struct Codec<float> {
     static constexpr const char* name = "number";
     static void load(float& v, const Json& j, LoadContext& c) {
-        if (j.is_number())
-            v = j.get<float>();
+        if (j.is_number() && std::fabs(j.get<double>()) <= FLT_MAX)
+            v = static_cast<float>(j.get<double>());
         else
-            c.fail("expected a number");
+            c.fail(j.is_number() ? "the number is out of range" : "expected a number");
     }
     static Json dump(const float& v) { return jsonFloat(v); }
 };
@@ -33,13 +37,13 @@ template <> struct Codec<float> {
 template <> struct Codec<int> {
     static constexpr const char* name = "integer";
     static void load(int& v, const Json& j, LoadContext& c) {
-        if (j.is_number_integer())
-            v = j.get<int>();
-        else if (j.is_number_float() &&
-                 j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
-            v = static_cast<int>(j.get<double>());
+        // Every int is exact as a double, so one test covers 3.0, 1e12 and 4294967336 alike.
+        const double d = j.is_number() ? j.get<double>() : 0.5;
+        if (d == std::trunc(d) && d >= INT_MIN && d <= INT_MAX)
+            v = static_cast<int>(d);
         else
-            c.fail("expected an integer");
+            c.fail(j.is_number() ? "expected an integer from -2147483648 to 2147483647"
+                                 : "expected an integer");
     }
     static Json dump(const int& v) { return v; }
 };
@@ -69,10 +73,14 @@ template <> struct Codec<std::string> {
 template <> struct Codec<Vec2> {
     static constexpr const char* name = "vector";
     static void load(Vec2& v, const Json& j, LoadContext& c) {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+        // Vectors are places, sizes and speeds: kept where physics still computes them exactly enough.
+        const auto ok = [](const Json& n) {
+            return n.is_number() && std::fabs(n.get<double>()) <= DataLimits::kMaxCoordinate;
+        };
+        if (j.is_array() && j.size() == 2 && ok(j[0]) && ok(j[1]))
             v = {j[0].get<float>(), j[1].get<float>()};
         else
-            c.fail("expected a vector [x, y]");
+            c.fail("expected a vector [x, y] of numbers of at most 1e5 either way");
     }
     static Json dump(const Vec2& v) { return Json::array({jsonFloat(v.x), jsonFloat(v.y)}); }
 };
@@ -152,6 +160,8 @@ template <class T> struct Codec<std::vector<T>> {
     static constexpr const char* name = "list";
     static void load(std::vector<T>& v, const Json& j, LoadContext& c) {
         if (!j.is_array()) return c.fail("expected a list");
+        if (j.size() > DataLimits::kMaxListLength)
+            return c.fail("a list of more than " + std::to_string(DataLimits::kMaxListLength) + " entries");
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i)

@@ -120,10 +120,9 @@ std::shared_ptr<InputActionAsset> InputActionAsset::parse(const Json& doc, const
 std::shared_ptr<InputActionAsset> InputActionAsset::load(const std::string& contentDir,
                                                          const std::string& name, std::string& error) {
     // A content name, never a path out of the content folder.
-    const bool safe = !name.empty() && name.find("..") == std::string::npos &&
-                      name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+    const bool safe = ContentLibrary::isContentName(name) && name.find('/') == std::string::npos;
     if (!safe) {
-        error = "action map name \"" + name + "\" is not a content name";
+        error = "action map name " + shortDump(name) + " is not a content name";
         return nullptr;
     }
     const std::string path = contentDir + "/input/" + name + ".json";

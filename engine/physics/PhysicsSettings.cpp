@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Layers.h"
 
 namespace engine {
@@ -40,8 +42,11 @@ bool PhysicsSettings::parse(const Json& doc, const std::string& file, PhysicsSet
     PhysicsSettings s;
     for (const auto& [key, value] : doc.items()) {
         if (key == "gravity") {
-            if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-                return fail("\"gravity\": expected [x, y]");
+            const auto ok = [](const Json& n) {
+                return n.is_number() && std::fabs(n.get<double>()) <= DataLimits::kMaxCoordinate;
+            };
+            if (!value.is_array() || value.size() != 2 || !ok(value[0]) || !ok(value[1]))
+                return fail("\"gravity\": expected [x, y] of at most 1e5 either way");
             s.gravity = {value[0].get<float>(), value[1].get<float>()};
         } else if (key == "ignoredLayerPairs") {
             if (!value.is_array())

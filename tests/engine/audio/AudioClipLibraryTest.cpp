@@ -144,4 +144,13 @@ TEST_F(ClipLibraryTest, ABrokenWavFileIsAnErrorNamingIt) {
     EXPECT_NE(error.find("\"cracked\""), std::string::npos) << error;
 }
 
+TEST_F(ClipLibraryTest, AWavFileWithAnEmptyDataChunkHoldsNoSamples) {
+    writeWav(dir.file("audio/silent.wav"), 48000, 1, {});
+    AudioClipLibrary lib(dir.file("audio"));
+    std::string error;
+    ASSERT_TRUE(lib.load(error)) << error;
+    EXPECT_FALSE(lib.get("silent", error));
+    EXPECT_NE(error.find("silent.wav"), std::string::npos) << error;
+}
+
 } // namespace

@@ -75,6 +75,8 @@ TEST_F(PhysicsContentTest, AFaultyFileIsReportedWithItsNameAndTheEntry) {
         {"{gravity", "not valid JSON"},
         {"[]", "expected {"},
         {R"({"gravity": [0]})", "\"gravity\": expected [x, y]"},
+        {R"({"gravity": [0, -1e8]})", "\"gravity\": expected [x, y] of at most 1e5 either way"},
+        {R"({"gravity": [0, 1e300]})", "is out of range"},
         {R"({"gravty": [0, -9]})", "unknown key \"gravty\""},
         {R"({"ignoredLayerPairs": [["Player", "Nowhere"]]})", "entry 0: unknown layer \"Nowhere\""},
         {R"({"ignoredLayerPairs": [["Player"]]})", "entry 0: expected [layer name, layer name]"},
