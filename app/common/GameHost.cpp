@@ -9,9 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/InputInstall.h"
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/render/RenderInstall.h"
+#include "engine/services/NoticeBoard.h"
 #include "engine/services/ServicesInstall.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiInstall.h"
@@ -71,6 +73,8 @@ bool GameHost::start(std::string& error) {
         error = engine_->failure();
         return false;
     }
+    if (!store_->writable())
+        if (auto* board = engine_->service<NoticeBoard>()) board->show(Store::kNotSavedNotice, "store");
     return true;
 }
 
@@ -106,8 +110,12 @@ Json GameHost::dump() const {
                  {"scaled", Time::scaledClock()},
                  {"timeScale", jsonFloat(Time::timeScale())}};
     j["objects"] = dumpObjects(engine_->world());
+    // Keys come sorted and unique: appended in place, where looking each up first would be quadratic.
     Json store = Json::object();
-    for (const auto& e : store_->entries()) {
+    auto& keys = store.get_ref<Json::object_t&>();
+    const auto entries = store_->entries();
+    keys.reserve(entries.size());
+    for (const auto& e : entries) {
         Json v;
         switch (e.type) {
         case StoreType::Bool:
@@ -120,13 +128,13 @@ Json GameHost::dump() const {
             v = {{"type", "float"}, {"value", jsonFloat(e.f)}};
             break;
         case StoreType::String:
-            v = {{"type", "string"}, {"value", e.s}};
+            v = {{"type", "string"}, {"value", escapeInvalidUtf8(e.s)}};
             break;
         case StoreType::Vec2:
             v = {{"type", "vec2"}, {"value", Json::array({jsonFloat(e.v.x), jsonFloat(e.v.y)})}};
             break;
         }
-        store[e.key] = v;
+        keys.emplace_back(escapeInvalidUtf8(e.key), std::move(v));
     }
     j["store"] = std::move(store);
     j["sounds"] = Json::object();

@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/store/StoreFile.h"
 
 #include <cmath>
@@ -107,9 +108,19 @@ void Store::set(std::string_view key, StoreValue value) {
         lastError_ = "store: \"" + std::string(key) + "\" not saved: NaN cannot be stored";
         return;
     }
+    // Keys are compared as exact UTF-8 and every text must dump as JSON: other bytes are refused.
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!validUtf8(key) || (text && !validUtf8(*text))) {
+        lastError_ = "store: \"" + escapeInvalidUtf8(key) + "\" not saved: not valid UTF-8";
+        return;
+    }
     cache_.insert_or_assign(std::string(key), std::move(value));
     dirty_.emplace(key);
     if (transactionDepth_ == 0) flush();
+}
+
+bool Store::writable() const {
+    return !file_ || file_->refusal().empty();
 }
 
 void Store::transaction(const std::function<void()>& fn) {

@@ -63,8 +63,8 @@ class Store {
     std::string getString(std::string_view key, std::string def = "") const;
     Vec2 getVec2(std::string_view key, Vec2 def = {}) const;
 
-    // Each set replaces the key's value and type. A NaN cannot be stored: that set changes nothing and
-    // sets lastError().
+    // Each set replaces the key's value and type. A NaN, or a key or text that is not valid UTF-8, cannot be
+    // stored: that set changes nothing and sets lastError().
     void setBool(std::string_view key, bool v);
     void setInt(std::string_view key, int v);
     void setFloat(std::string_view key, float v);
@@ -80,6 +80,12 @@ class Store {
     const std::string& path() const { return path_; }
     // Why the last write did not reach the file; empty once a write succeeds again.
     const std::string& lastError() const { return lastError_; }
+    // False when no write can reach the file (read-only file or folder, a table that refuses writes): the
+    // game goes on from the cache, and open() has said so in its report.
+    bool writable() const;
+    // What the game shows the player while that is so.
+    static constexpr const char* kNotSavedNotice =
+        "Progress will not be saved: the save file cannot be written.";
     // Keys whose latest value is only in the cache.
     std::size_t unsavedCount() const { return dirty_.size(); }
 

@@ -112,11 +112,44 @@ std::optional<StoreValue> decode(const std::string& type, sqlite3_stmt* row, int
     return std::nullopt;
 }
 
-// SQLite's integrity reports span lines; the open report is one.
+// SQLite's integrity reports span lines and can be long; the open report is one short line.
 std::string oneLine(std::string text) {
+    constexpr size_t kMax = 120;
     for (char& c : text)
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
     return text;
+}
+
+// A file name as an SQLite URI path.
+std::string uriPath(const std::string& file) {
+    std::string out;
+    for (char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Whether a write would reach the file (a read-only file, or a table that refuses): tried, then undone.
+std::string writeRefusal(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
+    if (sqlite3_exec(db,
+                     "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kv(key, type, value) VALUES ('', 'bool', 0)",
+                     nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return {};
+    }
+    const int code = sqlite3_errcode(db) & 0xff;
+    std::string why = message(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return {}; // another program's write: it passes
+    return why.empty() ? "writes are refused" : why;
 }
 
 bool taken(const std::string& p) {
@@ -173,18 +206,47 @@ void configure(sqlite3* db) {
 
 // Opens an existing file and reads its rows. Returns why it is not a usable store, or empty on success.
 // inUse tells a passing condition (locked by another program, out of memory) from a verdict on the file.
-std::string openExisting(const std::string& file, sqlite3*& out, StoreRows& rows, int& skipped, bool& inUse) {
+struct OpenState {
+    int skipped = 0;
+    bool inUse = false;    // a passing condition, not a verdict on the file
+    bool blank = false;    // a database with nothing in it: a store whose creation never committed
+    bool readOnly = false; // opened for reading only: the folder refuses the side files
+};
+
+// Where the folder (or the file) refuses writing, SQLite cannot make the side files of a write-ahead-log
+// database: it can still be read without them.
+bool cannotWrite(int code) {
+    return code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_AUTH;
+}
+
+std::string openExisting(const std::string& file, sqlite3*& out, StoreRows& rows, OpenState& st,
+                         bool readOnly) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Read-only and immutable: without a log beside it, the file alone holds every committed write.
+    const std::string name =
+        readOnly ? "file:" + uriPath(file) + (taken(file + "-wal") ? "?mode=ro" : "?immutable=1") : file;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+    st.readOnly = readOnly;
+    bool& inUse = st.inUse;
+    int& skipped = st.skipped;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     const auto reject = [&db](std::string why) {
         sqlite3_close(db);
         return why;
     };
     // For a call that has just failed, when its error code is the one to go by.
-    const auto failed = [&db, &inUse, &reject](const std::string& prefix) {
+    const auto failed = [&](const std::string& prefix) {
         const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM;
+        const std::string why = prefix + message(db);
+        if (!readOnly && cannotWrite(code)) {
+            sqlite3_close(db);
+            db = nullptr;
+            if (openExisting(file, out, rows, st, true).empty()) return std::string();
+            // Neither way: the first refusal names the real cause.
+        }
+        st.readOnly = false;
         inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
-        return reject(prefix + message(db));
+        return reject(why);
     };
     if (rc != SQLITE_OK) return failed("");
     // A rejected file keeps its write-ahead log untouched, to be moved aside with it.
@@ -194,7 +256,12 @@ std::string openExisting(const std::string& file, sqlite3*& out, StoreRows& rows
     int id = 0, format = 0;
     std::string check;
     if (!queryInt(db, "PRAGMA application_id", id)) return failed("");
-    if (id != kApplicationId) return reject("it is a database of another program");
+    if (id != kApplicationId) {
+        int objects = 0;
+        st.blank = queryInt(db, "SELECT count(*) FROM sqlite_master", objects) && objects == 0 &&
+                   queryInt(db, "PRAGMA user_version", format) && format == 0;
+        return reject(st.blank ? "it is empty" : "it is a database of another program");
+    }
     if (!queryInt(db, "PRAGMA user_version", format)) return failed("");
     if (format != kFormat) return reject("unknown store format " + std::to_string(format));
     if (!queryText(db, "PRAGMA quick_check", check)) return failed("");
@@ -214,7 +281,7 @@ std::string openExisting(const std::string& file, sqlite3*& out, StoreRows& rows
     select.reset();
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    configure(db);
+    if (!readOnly) configure(db);
     out = db;
     return {};
 }
@@ -271,24 +338,28 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, StoreRows& r
 
     std::string problem;
     sqlite3* db = nullptr;
-    int skipped = 0;
-    bool inUse = false;
+    OpenState st;
     if (!isUnused(file)) {
-        problem =
-            taken(file) ? openExisting(file, db, rows, skipped, inUse) : "only a leftover journal was found";
+        problem = taken(file) ? openExisting(file, db, rows, st, false) : "only a leftover journal was found";
     }
-    if (inUse) {
+    if (st.inUse) {
         say("store: \"" + path + "\" cannot be opened now (" + problem + "); leaving it as it is");
         return nullptr;
     }
     if (db) {
-        if (skipped > 0)
-            say("store: \"" + path + "\": " + std::to_string(skipped) + " unreadable entries ignored");
-        return std::unique_ptr<StoreFile>(new StoreFile(db));
+        std::unique_ptr<StoreFile> opened(new StoreFile(db));
+        opened->refusal_ = writeRefusal(db);
+        if (!opened->refusal_.empty())
+            say("store: \"" + path + "\" cannot be written (" + opened->refusal_ +
+                "): progress will not be saved");
+        else if (st.skipped > 0)
+            say("store: \"" + path + "\": " + std::to_string(st.skipped) + " unreadable entries ignored");
+        return opened;
     }
 
     std::string setAside;
-    if (!problem.empty()) {
+    // A store whose creation was cut short holds nothing yet: made again in place, not set aside.
+    if (!problem.empty() && !st.blank) {
         rows.clear();
         std::string error;
         const std::string suffix = moveAside(file, error);
@@ -318,6 +389,10 @@ StoreFile::~StoreFile() {
 
 bool StoreFile::write(const StoreRows& cache, const std::set<std::string, std::less<>>& keys,
                       std::string& error) {
+    if (!refusal_.empty()) {
+        error = refusal_;
+        return false;
+    }
     const auto fail = [this, &error] {
         error = sqlite3_errmsg(db_);
         if (upsert_) {

@@ -26,6 +26,9 @@ class StoreFile {
     // the file refused (nothing of this batch is then written).
     bool write(const StoreRows& cache, const std::set<std::string, std::less<>>& keys, std::string& error);
 
+    // Why no write can reach the file (read-only file or folder, a table that refuses); empty when they can.
+    const std::string& refusal() const { return refusal_; }
+
     // The value as it appears in a dump; a vector's form "x,y" is also how it is kept in the file.
     static std::string text(const StoreValue& value);
 
@@ -34,6 +37,7 @@ class StoreFile {
 
     sqlite3* db_;
     sqlite3_stmt* upsert_ = nullptr;
+    std::string refusal_;
 };
 
 } // namespace engine

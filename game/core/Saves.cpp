@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/Engine.h"
+#include "engine/services/NoticeBoard.h"
 #include "engine/store/Store.h"
 
 namespace game {
@@ -62,6 +63,14 @@ void Saves::transaction(const std::function<void()>& fn) {
         s->transaction(fn);
     else
         fn();
+}
+
+bool Saves::canSave() {
+    auto* s = store();
+    if (!s || s->writable()) return true;
+    if (auto* board = engine::Engine::current()->service<engine::NoticeBoard>())
+        board->show(engine::Store::kNotSavedNotice, "store");
+    return false;
 }
 
 } // namespace game

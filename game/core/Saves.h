@@ -24,6 +24,9 @@ struct Saves {
     static void addToInt(std::string_view key, long long n);
     // Writes that belong together (a payment and its flag) land together or not at all.
     static void transaction(const std::function<void()>& fn);
+    // False, with a notice to the player, when writes cannot reach the save file: a purchase then does not
+    // happen rather than seem to succeed and be lost.
+    static bool canSave();
 };
 
 } // namespace game

@@ -212,7 +212,7 @@ void BrannokUpgradeSystem::buy(Currency currency) {
     if (Saves::getInt(key, 0) < price) return;
     if (row.lock >= 0 && !owned(i - 1)) return;
     // Owned already: one purchase only, whatever the buttons show.
-    if (owned(i) || !heroReadyFor(row.effect)) return;
+    if (owned(i) || !heroReadyFor(row.effect) || !Saves::canSave()) return;
 
     owned(i) = true;
     MenuSounds::ui(purchaseSound);

@@ -131,6 +131,7 @@ void StoreController::buy(Upgrade u, Currency currency) {
         setInteractable(s.buttonGP, false);
         return;
     }
+    if (!Saves::canSave()) return;
     s.owned = true;
     MenuSounds::ui(purchaseSound);
     // The payment, the flag and the hero's new values land together or not at all.

@@ -49,6 +49,10 @@ void StorePurchaseController::exchange(int index) {
         play(purchaseFailedSFX);
         return;
     }
+    if (!Saves::canSave()) {
+        play(purchaseFailedSFX);
+        return;
+    }
     // Both totals change together; a tampered total saturates rather than wraps.
     Saves::transaction([&] {
         Saves::addToInt(SaveKeys::goldPointsTotal, -pack.gold);

@@ -1,9 +1,13 @@
 #include <climits>
 
+#include <sqlite3.h>
+
 #include "FrontendFixture.h"
+#include "engine/services/NoticeBoard.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/frontend/StoreController.h"
+#include "support/TempDir.h"
 
 using game::PlayerController;
 using game::PlayerHealthController;
@@ -204,6 +208,41 @@ TEST_F(StoreTest, PanelsOpenAndCloseWithTheirClicks) {
     EXPECT_FALSE(active("Canvas/Skill Tree Panel"));
     EXPECT_EQ(plays("UIAudioManager/00 Open Click"), 2);
     EXPECT_EQ(plays("UIAudioManager/01 Close Click"), 2);
+}
+
+// A save file that refuses writes: the player is told, and nothing is sold that the next start would lose.
+TEST_F(StoreTest, NothingIsSoldWhenTheSaveFileCannotBeWritten) {
+    TempDir data;
+    const std::string path = data.file("store.db");
+    {
+        auto file = engine::Store::open(path);
+        file->setInt("_goldPointsTotal", 45);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(
+                      db, "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                      nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    start({}, data.path());
+    const auto notices = [&] { return host_->engine().service<engine::NoticeBoard>()->visible(); };
+    EXPECT_EQ(notices(), std::vector<std::string>{engine::Store::kNotSavedNotice});
+    load("Store");
+    seconds(5);
+    ASSERT_TRUE(notices().empty());
+
+    click("Canvas/Buy HP GP");
+    EXPECT_EQ(gold(), 45);
+    EXPECT_FALSE(store().getBool("_brannokHPUpgradePurchased"));
+    EXPECT_EQ(purchaseSounds(), 0);
+    EXPECT_EQ(notices(), std::vector<std::string>{engine::Store::kNotSavedNotice});
+
+    click("Canvas/Gold Exchange");
+    click("Canvas/Exchange Panel/Pack 150");
+    EXPECT_EQ(gold(), 45);
+    EXPECT_FALSE(active("Canvas/Purchase Completed"));
+    EXPECT_EQ(plays("Purchase Failed SFX"), 1);
 }
 
 } // namespace
