@@ -19,10 +19,43 @@ int failWith(const std::string& message) {
 }
 } // namespace
 
+bool simFrames(const SimOptions& o, long& frames, std::string& error) {
+    // Written so that NaN fails every test.
+    if (!(o.dt > 0 && o.dt <= 1)) {
+        error = "--dt: expected seconds per frame, more than 0 and at most 1";
+        return false;
+    }
+    if (o.framesGiven) {
+        if (o.frames < 0 || o.frames > SimOptions::kMaxFrames) {
+            error = "--frames: expected 0 to " + std::to_string(SimOptions::kMaxFrames);
+            return false;
+        }
+        frames = o.frames;
+        return true;
+    }
+    if (!o.secondsGiven) {
+        frames = 1;
+        return true;
+    }
+    if (!(o.seconds >= 0 && o.seconds <= SimOptions::kMaxSeconds)) {
+        error = "--seconds: expected 0 to " + std::to_string(SimOptions::kMaxSeconds);
+        return false;
+    }
+    const double n = std::round(o.seconds / o.dt);
+    if (!(n <= SimOptions::kMaxFrames)) {
+        error = "--seconds / --dt: more than " + std::to_string(SimOptions::kMaxFrames) + " frames";
+        return false;
+    }
+    frames = static_cast<long>(n);
+    return true;
+}
+
 int runSim(const SimOptions& o) {
     engine::Log::setEcho(o.verbose);
     std::vector<engine::InputEvent> events;
     std::string error;
+    long frames = 1;
+    if (!simFrames(o, frames, error)) return failWith(error);
     if (!o.inputScript.empty() && !engine::InputScript::load(o.inputScript, events, error))
         return failWith(error);
 
@@ -35,8 +68,6 @@ int runSim(const SimOptions& o) {
     // The scripted device is attached by the input system when present.
     host.setInputScript(std::move(events));
 
-    long frames = o.frames;
-    if (frames < 0) frames = o.seconds >= 0 ? static_cast<long>(std::llround(o.seconds / o.dt)) : 1;
     for (long i = 0; i < frames; ++i) {
         host.frame(o.dt);
         if (host.engine().failed()) return failWith(host.engine().failure());
@@ -44,7 +75,9 @@ int runSim(const SimOptions& o) {
     }
     if (!o.screenshotPath.empty() && !host.screenshot(o.screenshotPath, error)) return failWith(error);
     if (!o.dumpPath.empty()) {
-        const std::string text = host.dump().dump(2) + "\n";
+        // Log lines may quote bytes from a damaged file: shown replaced rather than failing the dump.
+        const std::string text =
+            host.dump().dump(2, ' ', false, engine::Json::error_handler_t::replace) + "\n";
         if (o.dumpPath == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
         } else {

@@ -1,10 +1,9 @@
 #include "app/common/StoreAssignment.h"
 
-#include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
+#include "engine/core/Utf8.h"
 #include "engine/store/Store.h"
 
 namespace app {
@@ -12,18 +11,24 @@ namespace app {
 namespace {
 const char* const kTypes[] = {"bool", "int", "float", "string", "vec2"};
 
+// The whole text, no leading spaces or sign "+", nothing past the range of a float (no Inf, no NaN).
 bool toFloat(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const double d = std::strtod(s.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
-    out = static_cast<float>(d);
-    return true;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+bool toInt(const std::string& s, int& out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 } // namespace
 
 bool applyStoreAssignment(engine::Store& store, const std::string& text, std::string& error) {
+    // The store refuses such keys and texts; said here, or the run would go on without the value.
+    if (!engine::validUtf8(text)) {
+        error = "--set " + engine::escapeInvalidUtf8(text) + ": not valid UTF-8";
+        return false;
+    }
     for (size_t eq = text.find('='); eq != std::string::npos; eq = text.find('=', eq + 1)) {
         const std::string key = text.substr(0, eq);
         for (const char* type : kTypes) {
@@ -39,14 +44,12 @@ bool applyStoreAssignment(engine::Store& store, const std::string& text, std::st
                 }
                 store.setBool(key, value == "true");
             } else if (t == "int") {
-                char* end = nullptr;
-                errno = 0;
-                const long v = std::strtol(value.c_str(), &end, 10);
-                if (value.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+                int v = 0;
+                if (!toInt(value, v)) {
                     error = "--set " + text + ": not a 32-bit integer";
                     return false;
                 }
-                store.setInt(key, static_cast<int>(v));
+                store.setInt(key, v);
             } else if (t == "float") {
                 float f;
                 if (!toFloat(value, f)) {

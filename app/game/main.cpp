@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "brannok: %s\n%s", e.what(), cli.help().c_str());
+        std::fprintf(stderr, "brannok: %s (see --help)\n", e.what());
         return 2;
     }
     std::string error;

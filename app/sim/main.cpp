@@ -16,16 +16,20 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.host.dataDir,
                    "folder of the store (default: $BRANNOK_DATA_DIR, else the user's data folder)");
     cli.add_option("--seed", o.host.seed, "random seed (default 1)");
-    cli.add_option("--dt", o.dt, "real seconds per frame (default 1/60)")->check(CLI::PositiveNumber);
-    auto* frames =
-        cli.add_option("--frames", o.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", o.seconds, "real seconds to run")
-        ->check(CLI::NonNegativeNumber)
-        ->excludes(frames);
+    // Ranges are checked by runSim, which says what is wrong in one line.
+    cli.add_option("--dt", o.dt, "real seconds per frame, more than 0 and at most 1 (default 1/60)");
+    auto* frames = cli.add_option(
+        "--frames", o.frames, "number of frames to run, 0 to " + std::to_string(app::SimOptions::kMaxFrames));
+    auto* seconds =
+        cli.add_option("--seconds", o.seconds,
+                       "real seconds to run, 0 to " + std::to_string(app::SimOptions::kMaxSeconds) +
+                           " (at most " + std::to_string(app::SimOptions::kMaxFrames) + " frames)")
+            ->excludes(frames);
     cli.add_option(
         "--set", o.sets,
         "write a store key before the scene loads: KEY=TYPE:VALUE (bool, int, float, string, vec2 as x,y)");
-    cli.add_option("--input", o.inputScript, "input script: one 'TIME VERB ARGS' event a line");
+    cli.add_option("--input", o.inputScript,
+                   "input script: one 'TIME VERB ARGS' event a line (at most 16 MB)");
     cli.add_option("--dump", o.dumpPath, "write the final state as JSON to FILE ('-' for stdout)");
     cli.add_option("--screenshot", o.screenshotPath, "write the last frame as a PNG");
     cli.add_flag("--verbose", o.verbose, "echo the game's log to stderr");
@@ -34,8 +38,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "brannok-sim: %s\n%s", e.what(), cli.help().c_str());
+        std::fprintf(stderr, "brannok-sim: %s (see --help)\n", e.what());
         return 2;
     }
+    o.framesGiven = frames->count() > 0;
+    o.secondsGiven = seconds->count() > 0;
     return app::runSim(o);
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/DataFile.h"
 
 namespace engine {
 
@@ -152,14 +153,12 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::v
 }
 
 bool InputScript::load(const std::string& path, std::vector<InputEvent>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text, why;
+    if (!readDataFile(path, text, why)) {
+        error = path + ": " + why;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), path, out, error);
+    return parse(text, path, out, error);
 }
 
 } // namespace engine

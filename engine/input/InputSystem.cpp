@@ -37,6 +37,28 @@ struct KeyButton {
 };
 constexpr KeyButton kKeyButtons[] = {{"Space", "Jump"}};
 
+// The virtual controls are those the keyboard stands in for: the script may name no other.
+bool knownAxis(std::string_view name) {
+    return std::any_of(std::begin(kKeyAxes), std::end(kKeyAxes),
+                       [&](const KeyAxis& k) { return k.axis == name; });
+}
+bool knownButton(std::string_view name) {
+    return std::any_of(std::begin(kKeyButtons), std::end(kKeyButtons),
+                       [&](const KeyButton& k) { return k.button == name; });
+}
+std::string axisNames() {
+    std::string all;
+    for (const auto& k : kKeyAxes)
+        if (all.find(k.axis) == std::string::npos) all += (all.empty() ? "" : ", ") + std::string(k.axis);
+    return all;
+}
+std::string buttonNames() {
+    std::string all;
+    for (const auto& k : kKeyButtons)
+        all += (all.empty() ? "" : ", ") + std::string(k.button);
+    return all;
+}
+
 // Events a few microseconds early still count: script times and frame sums are both rounded.
 constexpr double kClockSlack = 1e-6;
 
@@ -204,6 +226,10 @@ void InputSystem::setScript(std::vector<InputEvent> events) {
     for (const auto& e : events) {
         std::string why;
         if (e.verb == V::Key && !Keyboard::codeOf(e.name)) why = "unknown key \"" + e.name + "\"";
+        if (e.verb == V::Axis && !knownAxis(e.name))
+            why = "unknown axis \"" + e.name + "\" (" + axisNames() + ")";
+        if ((e.verb == V::Press || e.verb == V::Release) && !knownButton(e.name))
+            why = "unknown button \"" + e.name + "\" (" + buttonNames() + ")";
         if (e.verb == V::PadButton && !Gamepad::buttonFromName(e.name))
             why = "unknown pad button \"" + e.name +
                   "\" (buttonSouth, buttonEast, buttonWest, buttonNorth, rightShoulder)";

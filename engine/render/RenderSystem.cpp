@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 #include "engine/core/Time.h"
 #include "engine/render/CameraRig.h"
@@ -13,6 +16,52 @@
 #include "engine/render/SdlPainter.h"
 
 namespace engine {
+
+namespace {
+
+std::string* buffer(SDL_RWops* c) {
+    return static_cast<std::string*>(c->hidden.unknown.data1);
+}
+
+// IMG_SavePNG does not see a write that fails when its file is closed (a full disk): the PNG is made in
+// memory and written here, where every error shows.
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    std::string bytes;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        error = std::string("cannot write ") + path + ": " + SDL_GetError();
+        return false;
+    }
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is asked, to rewind on a failure.
+        return offset == 0 && whence == RW_SEEK_CUR ? static_cast<Sint64>(buffer(c)->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        buffer(c)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 RenderSystem::RenderSystem(RenderSettings settings, std::string contentDir)
     : settings_(settings), contentDir_(std::move(contentDir)) {}
@@ -83,8 +132,7 @@ bool RenderSystem::screenshot(const std::string& path, std::string& error) const
         SDL_RenderPresent(renderer);
     }
     SDL_DestroyRenderer(renderer);
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) error = "cannot write " + path + ": " + SDL_GetError();
+    const bool ok = savePng(surface, path, error);
     SDL_FreeSurface(surface);
     return ok;
 }
