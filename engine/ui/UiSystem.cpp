@@ -31,6 +31,43 @@ bool isTarget(const Object& o) {
     return false;
 }
 
+bool holdsControl(const Object& o) {
+    for (const auto& child : o.children()) {
+        if (!child->activeSelf()) continue;
+        for (const auto& c : child->components())
+            if (c->enabled() && isControl(*c)) return true;
+        if (holdsControl(*child)) return true;
+    }
+    return false;
+}
+
+// A panel: a full-screen image that takes presses and holds controls of its own (the dead panel, the pause
+// panel, a store's pop-up). The topmost one shown takes all input: what lies outside it neither takes nor
+// blocks any, even a control drawn above it (the pause button over the dead panel).
+const Object* topPanel(const std::vector<UiLayout::Element>& elements, Vec2 screen) {
+    constexpr float kSlack = 0.5f; // pixels
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const RectF& r = it->screenRect;
+        const Object& o = *it->object;
+        if (r.x > kSlack || r.y > kSlack || r.x + r.w < screen.x - kSlack || r.y + r.h < screen.y - kSlack)
+            continue;
+        bool image = false, control = false;
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) image = true;
+            control = control || isControl(*c);
+        }
+        if (image && !control && holdsControl(o)) return &o;
+    }
+    return nullptr;
+}
+
+bool inside(const Object& o, const Object* panel) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p == panel) return true;
+    return false;
+}
+
 Handle<Behaviour> controlOf(const Object& hit) {
     for (const Object* o = &hit; o; o = o->parent())
         for (const auto& c : o->components())
@@ -54,14 +91,17 @@ UiSystem::~UiSystem() {
     if (render_ && engine_.system<RenderSystem>() == render_) render_->removeOverlay(&overlay_);
 }
 
-Handle<Behaviour> UiSystem::controlAt(const std::vector<UiLayout::Element>& elements, Vec2 p) const {
+Handle<Behaviour> UiSystem::controlAt(const std::vector<UiLayout::Element>& elements, Vec2 p,
+                                      Vec2 screen) const {
+    const Object* panel = topPanel(elements, screen);
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->screenRect.contains(p) && isTarget(*it->object)) return controlOf(*it->object);
+        if (it->screenRect.contains(p) && isTarget(*it->object) && (!panel || inside(*it->object, panel)))
+            return controlOf(*it->object);
     return {};
 }
 
 Handle<Behaviour> UiSystem::controlAt(Vec2 p, Vec2 screen) const {
-    return controlAt(UiLayout::build(engine_.world(), screen), p);
+    return controlAt(UiLayout::build(engine_.world(), screen), p, screen);
 }
 
 void UiSystem::input() {
@@ -73,11 +113,16 @@ void UiSystem::input() {
     for (const auto& path : in->clickRequests())
         scriptedClick(path, screen);
 
+    // Keys follow the presses: under a panel only the panel's own buttons take them.
     std::vector<Handle<Button>> shortcuts;
-    for (const auto& el : UiLayout::build(engine_.world(), screen))
+    const auto elements = UiLayout::build(engine_.world(), screen);
+    const Object* panel = topPanel(elements, screen);
+    for (const auto& el : elements) {
+        if (panel && !inside(*el.object, panel)) continue;
         for (const auto& b : el.object->getComponents<Button>())
             if (b->enabled() && !b->shortcut.empty() && in->keyboard().down(b->shortcut.code))
                 shortcuts.push_back(b);
+    }
     for (auto& b : shortcuts)
         b->click(); // each checks again: an earlier click may have hidden it
 }

@@ -26,6 +26,8 @@ class RenderSystem;
 // controls hold their virtual control until the pointer lifts. Scripted clicks press and release at the
 // centre of the named object's rectangle, so whatever lies in front of it takes them. Then each clickable
 // Button whose shortcut key went down this frame clicks.
+// Only the topmost panel takes input: while a full-screen image holding controls is shown (the dead panel,
+// the pause panel), presses and keys reach only controls inside it, not even one drawn above it.
 // present(): registers the canvases with the renderer as one overlay.
 class UiSystem : public System {
   public:
@@ -55,7 +57,7 @@ class UiSystem : public System {
         const UiSystem& ui_;
     };
 
-    Handle<Behaviour> controlAt(const std::vector<UiLayout::Element>& elements, Vec2 p) const;
+    Handle<Behaviour> controlAt(const std::vector<UiLayout::Element>& elements, Vec2 p, Vec2 screen) const;
     void pointer(const PointerEvent& e, Vec2 screen);
     void release(Handle<Behaviour>& control, bool click, Vec2 p, Vec2 screen);
     void scriptedClick(const std::string& path, Vec2 screen);

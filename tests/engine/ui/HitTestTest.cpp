@@ -49,6 +49,28 @@ TEST_F(HitTestTest, AFullScreenFaderBlocksClicksWhileActiveEvenWhenClear) {
     EXPECT_EQ(calls(), std::vector<std::string>{"bump"});
 }
 
+// While a panel is shown, a button outside it (even one drawn above it) takes no clicks or keys and blocks
+// none: the pause button cannot open a menu over the dead panel.
+TEST_F(HitTestTest, OnlyTheTopPanelTakesInput) {
+    const std::string panel = R"({"name": "Panel", "components": [
+        {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Image"}],
+        "children": [{"name": "Restart", "components": [{"type": "UiRect", "sizeDelta": [200, 100]},
+            {"type": "Button", "shortcut": "R", "onClick": [{"target": "Probe", "method": "say", "arg": "restart"}]}]}]})";
+    const std::string above = R"(, {"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 5}],
+        "children": [{"name": "Pause", "components": [{"type": "UiRect", "sizeDelta": [300, 300]},
+            {"type": "Button", "shortcut": "P", "onClick": [{"target": "Probe", "method": "say", "arg": "pause"}]}]}]})";
+    mustLoad(sceneWith(panel, above));
+    click("Top/Pause");
+    script("0 key P down\n0 key R down\n");
+    frames(1);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"say restart", "say restart"}))
+        << "the click at the pause button reaches the panel's button under it";
+    calls().clear();
+    object("Canvas/Panel").setActive(false);
+    click("Top/Pause");
+    EXPECT_EQ(calls(), std::vector<std::string>{"say pause"});
+}
+
 TEST_F(HitTestTest, AnImageThatIsNoRaycastTargetLetsClicksThrough) {
     mustLoad(sceneWith(button("Play") + "," + kFader));
     object("Canvas/Fader").getComponent<Image>()->raycastTarget = false;

@@ -80,6 +80,21 @@ TEST_F(PauseMenuTest, LeavingThroughThePauseMenuRestoresTimeAndFades) {
     EXPECT_EQ(sceneName(), "Main Menu");
 }
 
+// The dead panel is the top panel: the pause button drawn above it takes neither its click nor its key, so a
+// click meant for "Restart" cannot land on a pause menu opened over it.
+TEST_F(PauseMenuTest, ThePauseMenuDoesNotOpenOverTheDeadPanel) {
+    engine::Object* dead = object("HUD/Canvas").findChild("Dead Panel");
+    ASSERT_TRUE(dead);
+    dead->setActive(true);
+    input("click \"Pause Menu/Canvas/Pause Button\"\nkey P down");
+    frames(1);
+    EXPECT_FALSE(game::MenuButtons::isPaused);
+    dead->setActive(false);
+    input("key P up\nclick \"Pause Menu/Canvas/Pause Button\"");
+    frames(1);
+    EXPECT_TRUE(game::MenuButtons::isPaused);
+}
+
 TEST_F(PauseMenuTest, ThePauseKeysWorkFromTheKeyboard) {
     input("key P down");
     frames(1);
