@@ -25,6 +25,11 @@ void ScreenShakeController::update() {
     if (shakeTimer <= 0 && virtualCamera.alive()) virtualCamera->noiseAmplitude = 0;
 }
 
+void ScreenShakeController::releaseReferences() {
+    virtualCamera.reset();
+    Behaviour::releaseReferences();
+}
+
 void ScreenShakeController::reflect(engine::Reflector<ScreenShakeController>& r) {
     // The rig is taken from the object, never set by content: shown, not settable.
     r.field("shakeTimer", &ScreenShakeController::shakeTimer)

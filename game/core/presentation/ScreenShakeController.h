@@ -19,6 +19,8 @@ class ScreenShakeController : public engine::Behaviour {
     void awake() override;
     void update() override;
     void ShakeScreen(float intensity, float time);
+    // The rig is on this object: holding it past removal would keep the object alive through itself.
+    void releaseReferences() override;
 
     static void reflect(engine::Reflector<ScreenShakeController>& r);
 };

@@ -97,7 +97,8 @@ TEST_F(HitTest, Table) {
 TEST_F(HitTest, TheDeadSwordsmanIsRemovedAfterItsDelayInScaledTime) {
     load();
     auto& m = swordsman();
-    engine::Object& root = object("Swordsman");
+    // A handle: the object's memory is freed once it is removed.
+    const auto root = object("Swordsman").handle();
     m.TakeDamage(20);
     ASSERT_TRUE(m.dead);
     engine::Time::setTimeScale(0.5f);
