@@ -210,7 +210,7 @@ struct OpenState {
     int skipped = 0;
     bool inUse = false;    // a passing condition, not a verdict on the file
     bool blank = false;    // a database with nothing in it: a store whose creation never committed
-    bool readOnly = false; // opened for reading only: the folder refuses the side files
+    bool readOnly = false; // opened for reading only: the folder refuses SQLite's side files
 };
 
 // Where the folder (or the file) refuses writing, SQLite cannot make the side files of a write-ahead-log
@@ -348,7 +348,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, StoreRows& r
     }
     if (db) {
         std::unique_ptr<StoreFile> opened(new StoreFile(db));
-        opened->refusal_ = writeRefusal(db);
+        opened->refusal_ = st.readOnly ? "its folder is read-only" : writeRefusal(db);
         if (!opened->refusal_.empty())
             say("store: \"" + path + "\" cannot be written (" + opened->refusal_ +
                 "): progress will not be saved");

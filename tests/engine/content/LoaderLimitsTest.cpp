@@ -40,7 +40,9 @@ class LoaderLimitsTest : public EngineFixture {
 };
 
 TEST_F(LoaderLimitsTest, HostileScenesAreRefusedInOneLine) {
-    dir.write("templates/self.json", R"({"name": "Self", "children": [{"template": "self", "boxes": [[0, 0, 1, 1], [1, 0, 2, 1]]}]})");
+    dir.write(
+        "templates/self.json",
+        R"({"name": "Self", "children": [{"template": "self", "boxes": [[0, 0, 1, 1], [1, 0, 2, 1]]}]})");
     dir.write("templates/deep.json", repeat("[", 10000) + repeat("]", 10000));
     struct Case {
         const char* name;
@@ -60,12 +62,21 @@ TEST_F(LoaderLimitsTest, HostileScenesAreRefusedInOneLine) {
         {"LongTemplateName", objectWith("\"template\": \"" + std::string(300, 'x') + "\""),
          "is not a content name"},
         {"SelfInBoxes", objectWith(R"("template": "self")"), "template \"self\" uses itself"},
-        {"ManyComponents", objectWith("\"components\": [" + repeat(R"({"type": "Gadget"},)", 20000) + R"({"type": "Gadget"}])"),
+        {"ManyComponents",
+         objectWith("\"components\": [" + repeat(R"({"type": "Gadget"},)", 20000) + R"({"type": "Gadget"}])"),
          "more than 64 components"},
-        {"LongBoxList", objectWith(R"("template": "block", "boxes": [)" + repeat("[0, 0, 1, 1],", 5000) + "[0, 0, 1, 1]]"),
+        {"LongBoxList",
+         objectWith(R"("template": "block", "boxes": [)" + repeat("[0, 0, 1, 1],", 5000) + "[0, 0, 1, 1]]"),
          "\"boxes\": more than 4096 boxes"},
-        {"ManyObjects", "{\"objects\": [" + repeat(R"({"template": "block", "boxes": [)" + repeat("[0, 0, 1, 1],", 3999) + "[0, 0, 1, 1]]},", 3) + R"({"name": "Last"}]})", "more than 10000 objects"},
-        {"LongList", objectWith("\"components\": [{\"type\": \"Gadget\", \"points\": [" + repeat("null,", 5000) + "null]}]"),
+        {"ManyObjects",
+         "{\"objects\": [" +
+             repeat(R"({"template": "block", "boxes": [)" + repeat("[0, 0, 1, 1],", 3999) + "[0, 0, 1, 1]]},",
+                    3) +
+             R"({"name": "Last"}]})",
+         "more than 10000 objects"},
+        {"LongList",
+         objectWith("\"components\": [{\"type\": \"Gadget\", \"points\": [" + repeat("null,", 5000) +
+                    "null]}]"),
          "a list of more than 4096 entries"},
     };
     for (const auto& c : cases) {
@@ -82,8 +93,8 @@ TEST_F(LoaderLimitsTest, HostileScenesAreRefusedInOneLine) {
 TEST_F(LoaderLimitsTest, ObjectsUpToTheLimitLoad) {
     std::string scene = R"({"objects": [)";
     for (int i = 0; i < 40; ++i)
-        scene += std::string(i ? "," : "") + R"({"template": "block", "boxes": [)" + repeat("[0, 0, 1, 1],", 199) +
-                 "[0, 0, 1, 1]]}";
+        scene += std::string(i ? "," : "") + R"({"template": "block", "boxes": [)" +
+                 repeat("[0, 0, 1, 1],", 199) + "[0, 0, 1, 1]]}";
     std::string err;
     ASSERT_TRUE(load(scene + "]}", err)) << err;
     EXPECT_EQ(world().roots().size(), 8000u);
@@ -94,7 +105,8 @@ TEST_F(LoaderLimitsTest, OnlyTheFirstErrorIsShownWithACountOfTheRest) {
     EXPECT_FALSE(load(R"({"objects": [{"name": "A", "layer": "Sky"}, {"name": "B", "layer": "Sky"},
                                      {"name": "C", "layer": "Sky"}]})",
                       err));
-    EXPECT_EQ(err, dir.file("scenes/Test.json") + ": object \"A\": unknown layer \"Sky\" (and 2 more errors)");
+    EXPECT_EQ(err,
+              dir.file("scenes/Test.json") + ": object \"A\": unknown layer \"Sky\" (and 2 more errors)");
 }
 
 TEST(ContentLibraryBuildList, SceneNamesStayInsideTheContentFolder) {

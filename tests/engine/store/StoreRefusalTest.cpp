@@ -28,12 +28,14 @@ TEST(StoreRefusal, ATableThatRefusesWritesIsReportedAtOpen) {
     StoreTestDir dir;
     const std::string path = dir.file("store.db");
     Store::open(path)->setInt("_soulPointsTotal", 40);
-    runSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no writes here'); END;");
+    runSql(path,
+           "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no writes here'); END;");
 
     std::string report;
     auto store = Store::open(path, &report);
     ASSERT_TRUE(store) << report;
-    EXPECT_EQ(report, "store: \"" + path + "\" cannot be written (no writes here): progress will not be saved");
+    EXPECT_EQ(report,
+              "store: \"" + path + "\" cannot be written (no writes here): progress will not be saved");
     EXPECT_FALSE(store->writable());
     EXPECT_EQ(store->getInt("_soulPointsTotal"), 40);
     store->setInt("_soulPointsTotal", 90);
@@ -65,7 +67,9 @@ TEST(StoreRefusal, AGoodStoreInAReadOnlyFolderIsReadNotSetAside) {
         auto store = Store::open(path, &report);
         if (!store) return 10;
         if (store->writable()) return 11;
-        if (report.find("cannot be written") == std::string::npos) return 12;
+        if (report !=
+            "store: \"" + path + "\" cannot be written (its folder is read-only): progress will not be saved")
+            return 12;
         if (store->getInt("_goldPointsTotal") != 12) return 13;
         return 0;
     });
