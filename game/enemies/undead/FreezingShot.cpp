@@ -1,5 +1,6 @@
 #include "game/enemies/undead/FreezingShot.h"
 
+#include "engine/core/Reflect.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/enemies/base/EnemyReach.h"
 

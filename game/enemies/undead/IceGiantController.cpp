@@ -1,5 +1,7 @@
 #include "game/enemies/undead/IceGiantController.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/enemies/base/EnemyReach.h"

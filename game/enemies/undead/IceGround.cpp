@@ -1,5 +1,6 @@
 #include "game/enemies/undead/IceGround.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/core/hero/PlayerController.h"

@@ -7,7 +7,7 @@ namespace game {
 class IceGroundController : public IceGround {
     ENGINE_BEHAVIOUR(IceGroundController, IceGround)
   public:
-    static void reflect(engine::Reflector<IceGroundController>& r) { reflectFloor(r); }
+    static void reflect(engine::Reflector<IceGroundController>& r);
 
   protected:
     float side() const override;

@@ -7,7 +7,7 @@ namespace game {
 class IceGroundLowerController : public IceGround {
     ENGINE_BEHAVIOUR(IceGroundLowerController, IceGround)
   public:
-    static void reflect(engine::Reflector<IceGroundLowerController>& r) { reflectFloor(r); }
+    static void reflect(engine::Reflector<IceGroundLowerController>& r);
 
   protected:
     float side() const override;

@@ -7,7 +7,7 @@ namespace game {
 class IceGroundSlidingController : public IceGround {
     ENGINE_BEHAVIOUR(IceGroundSlidingController, IceGround)
   public:
-    static void reflect(engine::Reflector<IceGroundSlidingController>& r) { reflectFloor(r); }
+    static void reflect(engine::Reflector<IceGroundSlidingController>& r);
 
   protected:
     float side() const override;

@@ -7,7 +7,7 @@ namespace game {
 class IceGroundSlidingRightController : public IceGround {
     ENGINE_BEHAVIOUR(IceGroundSlidingRightController, IceGround)
   public:
-    static void reflect(engine::Reflector<IceGroundSlidingRightController>& r) { reflectFloor(r); }
+    static void reflect(engine::Reflector<IceGroundSlidingRightController>& r);
 
   protected:
     float side() const override;

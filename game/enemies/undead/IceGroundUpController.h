@@ -7,7 +7,7 @@ namespace game {
 class IceGroundUpController : public IceGround {
     ENGINE_BEHAVIOUR(IceGroundUpController, IceGround)
   public:
-    static void reflect(engine::Reflector<IceGroundUpController>& r) { reflectFloor(r); }
+    static void reflect(engine::Reflector<IceGroundUpController>& r);
 
   protected:
     float side() const override;

@@ -1,6 +1,9 @@
 #include "game/enemies/undead/NecromancerController.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/undead/FrostRegion.h"
 

@@ -1,6 +1,7 @@
 #include "game/enemies/undead/NecromancerIceballController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 
 namespace game {
 

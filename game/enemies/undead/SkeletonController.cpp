@@ -1,5 +1,8 @@
 #include "game/enemies/undead/SkeletonController.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
+#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/undead/FrostRegion.h"
 
@@ -68,7 +71,8 @@ Routine SkeletonController::knockbackEffectCo() {
 }
 
 void SkeletonController::SkeletonAttack() {
-    EnemyReach::strikeHero(attackPointSkeleton, attackRangeSkeleton, playerLayersSkeleton, attackDamageSkeleton);
+    EnemyReach::strikeHero(attackPointSkeleton, attackRangeSkeleton, playerLayersSkeleton,
+                           attackDamageSkeleton);
 }
 
 void SkeletonController::SkeletonAttackSFX() {
@@ -80,7 +84,8 @@ void SkeletonController::SkeletonWakeUpSFX() {
 }
 
 void SkeletonController::SkeletonMoveSFX() {
-    if (FrostRegion::heroWithinHearing(enemy) && animInState("Skeleton_Walk")) EnemyReach::playSound(kMoveSound);
+    if (FrostRegion::heroWithinHearing(enemy) && animInState("Skeleton_Walk"))
+        EnemyReach::playSound(kMoveSound);
 }
 
 void SkeletonController::reflect(engine::Reflector<SkeletonController>& r) {

@@ -2,7 +2,10 @@
 
 #include <initializer_list>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/undead/FrostRegion.h"
 
@@ -16,10 +19,11 @@ constexpr int kAttackSound = 38;
 
 const PatrolValues& SnowHedgehogController::values() {
     static const PatrolValues v = [] {
-        PatrolValues h = FrostRegion::ranged("SnowHedgehog", "SnowHedgehogDead",
-                                             {"snow_hedgehog_idle", "snow_hedgehog_walk", "snow_hedgehog_walk",
-                                              "snow_hedgehog_attack", "", "", "snow_hedgehog_dead"},
-                                             15, 45, 37);
+        PatrolValues h =
+            FrostRegion::ranged("SnowHedgehog", "SnowHedgehogDead",
+                                {"snow_hedgehog_idle", "snow_hedgehog_walk", "snow_hedgehog_walk",
+                                 "snow_hedgehog_attack", "", "", "snow_hedgehog_dead"},
+                                15, 45, 37);
         h.contact = {ContactDamage::OnEntry, 1};
         h.collisionRules = FrostRegion::collisionRules();
         return h;
@@ -38,7 +42,8 @@ Routine SnowHedgehogController::knockbackEffectCo() {
 
 // The muzzles' rotations fan the five spikes out.
 void SnowHedgehogController::ShootSnowSpike() {
-    for (const Handle<Object>* gun : {&iceSpikeGun0, &iceSpikeGun1, &iceSpikeGun2, &iceSpikeGun3, &iceSpikeGun4})
+    for (const Handle<Object>* gun :
+         {&iceSpikeGun0, &iceSpikeGun1, &iceSpikeGun2, &iceSpikeGun3, &iceSpikeGun4})
         if (gun->alive()) gameObject().world().instantiate(iceSpike, (*gun)->position(), (*gun)->rotation());
 }
 

@@ -1,5 +1,7 @@
 #include "game/enemies/undead/SnowSpikeController.h"
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 ENGINE_REGISTER(SnowSpikeController)
