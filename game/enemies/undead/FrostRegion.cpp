@@ -18,8 +18,8 @@ const std::array<PatrolCollisionRule, 6>& FrostRegion::collisionRules() {
     return rules;
 }
 
-PatrolValues FrostRegion::ranged(const char* word, const char* deadField, PatrolTriggers triggers, float watch,
-                                 int health, int deathSound) {
+PatrolValues FrostRegion::ranged(const char* word, const char* deadField, PatrolTriggers triggers,
+                                 float watch, int health, int deathSound) {
     return PatrolValues{
         .word = word,
         .variant = PatrolVariant::Ranged,

@@ -13,7 +13,8 @@ struct FrostRegion {
 
     // The necromancer's and the hedgehog's shared column: the ranged form that walks at its stored speed and
     // turns only by the turn tests.
-    static PatrolValues ranged(const char* word, const char* deadField, PatrolTriggers triggers, float watch, int health, int deathSound);
+    static PatrolValues ranged(const char* word, const char* deadField, PatrolTriggers triggers, float watch,
+                               int health, int deathSound);
 
     // Whether `root` is within earshot of the hero.
     static bool heroWithinHearing(const Handle<Object>& root);

@@ -24,7 +24,7 @@ bool mapPointLocked(app::GameHost& host, std::string_view level) {
 } // namespace
 
 void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
-                       const std::function<void()>& checkBoss) {
+                       const std::function<void()>& checkBoss, int soulPointsTotal) {
     app::HostOptions options;
     options.memoryStore = true;
     app::GameHost host(options);
@@ -34,6 +34,7 @@ void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
     game::Saves::setBool(game::SaveKeys::hpUpgradePurchased, true);
     game::Saves::setInt(game::SaveKeys::hpUpgrade, 100);
     game::Saves::setInt(std::string(clearedBefore) + std::string(game::SaveKeys::unlocked), 1);
+    if (soulPointsTotal) game::Saves::setInt(game::SaveKeys::soulPointsTotal, soulPointsTotal);
 
     for (size_t i = 0; i < runs.size(); ++i) {
         const Run& r = runs[i];

@@ -14,6 +14,7 @@ struct ChapterPlay {
 
     // `clearedBefore` is the level the chapter's first one follows on the map; `checkBoss` tests the boss
     // of a boss level after its run.
+    // `soulPointsTotal`: the stored total the chapter starts with.
     static void play(const std::vector<Run>& runs, const char* clearedBefore,
-                     const std::function<void()>& checkBoss);
+                     const std::function<void()>& checkBoss, int soulPointsTotal = 0);
 };

@@ -1,5 +1,6 @@
 // Every level scene's starting counters match what it holds: Mobs the regular enemies (hidden ones included),
-// Enemies the objective bosses, Chests the chests. A chapter that brings new enemy classes adds them here.
+// Enemies the objective bosses and map pieces, Chests the chests. A chapter that brings new enemy classes
+// adds them here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,14 +18,15 @@
 namespace {
 
 // Regular enemies: each death lowers Mobs.
-const std::set<std::string> kMobClasses = {"BanditMeleeController",      "BanditAssassinController",
-                                           "BanditBowmanController",     "FireDrakeController",
-                                           "IceDrakeController",         "RockDrakeController",
-                                           "GrayWolfController",         "SpiderHunterController",
-                                           "SpiderWebSpinnerController", "SpiderTrapmakerController"};
+const std::set<std::string> kMobClasses = {
+    "BanditMeleeController",     "BanditAssassinController", "BanditBowmanController",
+    "FireDrakeController",       "IceDrakeController",       "RockDrakeController",
+    "GrayWolfController",        "SpiderHunterController",   "SpiderWebSpinnerController",
+    "SpiderTrapmakerController", "PirateLooterController",   "PirateGunslingerController",
+    "PirateFirebugController",   "PirateCannonController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController",
-                                                 "ZorkogController"};
+                                                 "ZorkogController", "PirateBossController"};
 
 struct Counts {
     int enemies = 0, chests = 0, mobs = 0;
@@ -53,6 +55,7 @@ TEST(LevelCountsTest, EveryLevelCountsWhatItHolds) {
                 if (auto* chest = dynamic_cast<game::PickUp*>(c.get());
                     chest && !chest->isSoulPoint && !chest->isHeal)
                     ++held.chests;
+                if (type == "PirateMapController") ++held.enemies; // an objective, though no enemy
                 if (!dynamic_cast<game::EnemiesBase*>(c.get())) continue;
                 if (kMobClasses.count(type))
                     ++held.mobs;

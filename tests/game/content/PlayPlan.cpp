@@ -67,7 +67,10 @@ bool parseLine(const std::vector<std::string>& w, PlayStep& s, std::string& why)
             s.jump = true;
         else if (t == "invincible")
             s.invincible = true;
-        else if (t == "for") {
+        else if (t == "press") {
+            s.press = next();
+            if (s.press.empty()) return why = "\"press\" needs a key name", false;
+        } else if (t == "for") {
             s.until = PlayStep::Until::Seconds;
             if (!number(s.value)) return why = "\"for\" needs seconds", false;
             ended = true;
@@ -234,6 +237,7 @@ bool PlayPlan::play(app::GameHost& host, const std::vector<PlayStep>& steps, con
             events.push_back(key("J", s.slash && slash.down(t)));
             events.push_back(key("Space", s.jump && (jump1.down(t) || jump2.down(t))));
             events.push_back(key("I", s.invincible && t < kKeyHold));
+            if (!s.press.empty()) events.push_back(key(s.press.c_str(), t < kKeyHold));
             host.setInputScript(std::move(events));
             host.frame(kDt);
             if (host.engine().failed()) return error = host.engine().failure(), false;

@@ -8,7 +8,7 @@ class GameHost;
 
 // A level played by steps that wait for the game, not the clock: each line moves the hero, swings and jumps
 // until a condition holds, so a change of layout moves where a step ends rather than breaking the run.
-//   MOVE [slash] [jump] [invincible] (until COND | for SECONDS) [within SECONDS]
+//   MOVE [slash] [jump] [invincible] [press KEY] (until COND | for SECONDS) [within SECONDS]
 //   MOVE:  right | left | stay | toward OBJECT_PATH (runs to the object, then stands facing it)
 //   COND:  x > N | x < N | mobs <= N | enemies <= N | unlocked | dead OBJECT_PATH (a patrolling enemy,
 //          dead or gone)
@@ -19,6 +19,7 @@ struct PlayStep {
     enum class Until { XAbove, XBelow, MobsAtMost, EnemiesAtMost, Unlocked, Dead, Seconds };
     Move move = Move::Stay;
     std::string target;
+    std::string press; // a key pressed once as the step begins (a panel's button shortcut)
     bool slash = false, jump = false, invincible = false;
     Until until = Until::Seconds;
     float value = 0;

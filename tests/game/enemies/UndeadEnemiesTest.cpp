@@ -188,8 +188,12 @@ TEST_F(UndeadFixture, EachIceFloorPushesTheHeroItsWayAndStopsOnceTheHeroLeaves) 
         bool facingRight;
         float side;
     } cases[] = {
-        {"ice_ground", true, 1},          {"ice_ground", false, -1},       {"ice_ground_lower", false, 1},
-        {"ice_ground_sliding", true, -1}, {"ice_ground_sliding_right", false, 1}, {"ice_ground_up", true, -1},
+        {"ice_ground", true, 1},
+        {"ice_ground", false, -1},
+        {"ice_ground_lower", false, 1},
+        {"ice_ground_sliding", true, -1},
+        {"ice_ground_sliding_right", false, 1},
+        {"ice_ground_up", true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.floor) + (c.facingRight ? " facing right" : " facing left"));
