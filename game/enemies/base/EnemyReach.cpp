@@ -81,7 +81,12 @@ bool EnemyReach::objectivesDone() {
 
 void EnemyReach::ignoreCollisionWith(Object& self, const engine::Collision2D& touched, std::string_view tag,
                                      const Handle<engine::Behaviour>& published, const Handle<Object>* root) {
-    if (touched.gameObject().tag != tag || !published.alive()) return;
+    ignoreCollisionWith(self, touched.gameObject(), tag, published, root);
+}
+
+void EnemyReach::ignoreCollisionWith(Object& self, const Object& touched, std::string_view tag,
+                                     const Handle<engine::Behaviour>& published, const Handle<Object>* root) {
+    if (touched.tag != tag || !published.alive()) return;
     if (root && !root->alive()) return;
     const auto theirs = published->gameObject().getComponent<engine::Collider2D>();
     const auto mine = self.getComponent<engine::Collider2D>();

@@ -36,6 +36,9 @@ struct EnemyReach {
     // contacts between that instance's collider and the enemy's own stop.
     static void ignoreCollisionWith(Object& self, const engine::Collision2D& touched, std::string_view tag,
                                     const Handle<engine::Behaviour>& published, const Handle<Object>* root);
+    // The same for a body that entered a trigger.
+    static void ignoreCollisionWith(Object& self, const Object& touched, std::string_view tag,
+                                    const Handle<engine::Behaviour>& published, const Handle<Object>* root);
 };
 
 } // namespace game

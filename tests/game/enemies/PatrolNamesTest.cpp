@@ -6,6 +6,8 @@
 #include "game/enemies/bandits/BanditBossController.h"
 #include "game/enemies/bandits/BanditBowmanController.h"
 #include "game/enemies/bandits/BanditMeleeController.h"
+#include "game/enemies/vampires/LadyoftheNightController.h"
+#include "game/enemies/vampires/VampireLordControllerVer1.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ const engine::TypeInfo& boss() {
 }
 const engine::TypeInfo& pusher() {
     return PushingPatroller::staticType();
+}
+const engine::TypeInfo& lord() {
+    return game::VampireLordControllerVer1::staticType();
+}
+const engine::TypeInfo& lady() {
+    return game::LadyoftheNightController::staticType();
 }
 
 } // namespace
@@ -54,6 +62,13 @@ TEST(PatrolNamesTest, SharedFieldsCarryTheClassWord) {
         {boss, "swordofStars1", false},
         {pusher, "enemy_Negative_Threshold", true},
         {pusher, "pushingPatrollerDead", true},
+        {lord, "GrayWolfDead", true},
+        {lord, "vampireLordDead", false},
+        {lord, "enemy_Negative_Threshold", true},
+        {lord, "takeHitPoint", true},
+        {lady, "LadyoftheNightDead", true},
+        {lady, "checkLadyoftheNightAttack", true},
+        {lady, "enemy_Negative_Threshold", false},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.type().name + "." + c.field);
@@ -62,7 +77,7 @@ TEST(PatrolNamesTest, SharedFieldsCarryTheClassWord) {
 }
 
 TEST(PatrolNamesTest, MembersStillDeriveFromTheEnemyContract) {
-    for (auto type : {melee, assassin, bowman, boss, pusher}) {
+    for (auto type : {melee, assassin, bowman, boss, pusher, lord, lady}) {
         SCOPED_TRACE(type().name);
         EXPECT_EQ(type().base, &game::EnemiesBase::staticType());
         EXPECT_NE(type().method("Flip"), nullptr);
