@@ -27,6 +27,8 @@ class Painter {
     virtual void fillPolygon(const std::vector<Vec2>& points, Color c) = 0;
     // Text in `box`, aligned horizontally and centred vertically; wraps at the box width.
     virtual void drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) = 0;
+    // The size at which the text fits `box` (see TextFit); a painter that cannot measure keeps the size.
+    virtual float fitTextSize(std::string_view, RectF, float pixelSize, bool) { return pixelSize; }
     // A sprite by name: its art from content/sprites/ when there is some, else its placeholder shape.
     // `rotation` in degrees, counter-clockwise, about the rectangle's centre.
     virtual void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,

@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextFit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,6 +23,9 @@ class SdlPainter : public Painter {
     void fillCircle(Vec2 centre, float radius, Color c) override;
     void fillPolygon(const std::vector<Vec2>& points, Color c) override;
     void drawText(std::string_view text, RectF box, float pixelSize, Color c, TextAlign align) override;
+    float fitTextSize(std::string_view text, RectF box, float pixelSize, bool bold) override {
+        return fit_.size(text, box.w, box.h, pixelSize, bold);
+    }
     void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
                     float rotation) override;
 
@@ -43,6 +47,7 @@ class SdlPainter : public Painter {
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextCache text_;
+    TextFit fit_{text_.fonts()};
     float ppu_ = 0;
 };
 

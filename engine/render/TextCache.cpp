@@ -5,54 +5,24 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 
 namespace {
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr int kMinSize = 4, kMaxSize = 300;
 constexpr uint64_t kKeepFrames = 90;
 constexpr size_t kTrimAbove = 64;
-constexpr size_t kMaxFonts = 32;
 } // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    ttfReady_ = TTF_Init() == 0;
-}
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextCache::~TextCache() {
     for (auto& [k, e] : texts_)
         SDL_DestroyTexture(e.texture);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    if (ttfReady_) TTF_Quit();
-}
-
-TTF_Font* TextCache::font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    // Dragging a window's edge scales the UI through many sizes; rendered texts do not need their font.
-    if (fonts_.size() >= kMaxFonts) {
-        for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
-        fonts_.clear();
-    }
-    TTF_Font* f = ttfReady_ ? TTF_OpenFont(bold ? kBold : kRegular, pixelSize) : nullptr;
-    if (!f && !warned_) {
-        warned_ = true;
-        Log::warn(std::string("text cannot be drawn: the DejaVu fonts are missing (") +
-                  (bold ? kBold : kRegular) + ")");
-    }
-    fonts_[key] = f; // a miss is remembered too, so a missing font is looked for once
-    return f;
 }
 
 const TextCache::Entry* TextCache::text(std::string_view text, int pixelSize, bool bold, int wrapWidth,
                                         TextAlign align) {
     if (text.empty()) return nullptr;
-    pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+    pixelSize = std::clamp(pixelSize, FontCache::kMinSize, FontCache::kMaxSize);
     wrapWidth = std::max(wrapWidth, 0);
     Key key{std::string(text), pixelSize, bold, wrapWidth, static_cast<int>(align)};
     if (auto it = texts_.find(key); it != texts_.end()) {
@@ -61,7 +31,7 @@ const TextCache::Entry* TextCache::text(std::string_view text, int pixelSize, bo
     }
     Entry e;
     e.lastUsed = frame_;
-    if (TTF_Font* f = font(pixelSize, bold)) {
+    if (TTF_Font* f = fonts_.font(pixelSize, bold)) {
         TTF_SetFontWrappedAlign(f, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                    : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                 : TTF_WRAPPED_ALIGN_RIGHT);

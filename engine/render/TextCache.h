@@ -4,11 +4,11 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -32,16 +32,14 @@ class TextCache {
     // Called once per frame: forgets texts that were not drawn in the last frames.
     void endFrame();
     size_t size() const { return texts_.size(); }
+    FontCache& fonts() { return fonts_; }
 
   private:
-    TTF_Font* font(int pixelSize, bool bold);
     using Key = std::tuple<std::string, int, bool, int, int>;
 
     SDL_Renderer* renderer_;
-    bool ttfReady_ = false;
-    bool warned_ = false;
+    FontCache fonts_;
     uint64_t frame_ = 0;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Entry, std::less<>> texts_;
 };
 

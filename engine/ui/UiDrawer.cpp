@@ -78,7 +78,8 @@ void UiDrawer::drawImage(const Image& image, const RectF& screenRect, Color tint
 void UiDrawer::drawText(const Text& text, const RectF& screenRect, float scale, Painter& painter) {
     if (text.text.empty() || text.color.a <= 0) return;
     const RectF box = UiLayout::toPainter(screenRect, static_cast<float>(painter.height()));
-    const float size = std::max(1.0f, static_cast<float>(text.fontSize) * scale);
+    const float size = painter.fitTextSize(
+        text.text, box, std::max(1.0f, static_cast<float>(text.fontSize) * scale), text.bold);
     const TextAlign align = painterAlign(text.alignment);
     painter.drawText(text.text, box, size, text.color, align);
     if (text.bold) {
