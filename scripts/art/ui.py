@@ -54,6 +54,20 @@ def arrow_right(s):
                (-0.05, -0.22)], "#ffffff", OUTLINE, 0.03)
 
 
+@sprite("Arrow Up")
+def arrow_up(s):
+    button(s, "#3c4a63")
+    s.polygon([(0, 0.25), (0.22, -0.05), (0.09, -0.05), (0.09, -0.24), (-0.09, -0.24), (-0.09, -0.05),
+               (-0.22, -0.05)], "#ffffff", OUTLINE, 0.03)
+
+
+@sprite("Arrow Down")
+def arrow_down(s):
+    button(s, "#3c4a63")
+    s.polygon([(0, -0.25), (0.22, 0.05), (0.09, 0.05), (0.09, 0.24), (-0.09, 0.24), (-0.09, 0.05),
+               (-0.22, 0.05)], "#ffffff", OUTLINE, 0.03)
+
+
 @sprite("Jump")
 def jump(s):
     button(s, "#3d7bbf")
@@ -171,6 +185,26 @@ def level_disc(s):
     s.circle((0, 0.02), 0.5, None, "#fff0c4", 0.03)
 
 
+def trail(s, w, h):
+    # Stones of a trail along the tile's long side; the tiles repeat it (see tiles.json).
+    across = w >= h
+    length = w if across else h
+    for k in range(2):
+        t = -length / 4 + k * length / 2
+        c = (t, 0) if across else (0, t)
+        s.ellipse(c, 0.11 if across else 0.07, 0.07 if across else 0.11, "#e8d3a0", "#6e4424", 0.025)
+
+
+@sprite("Map Path", 0.6, 0.24)
+def map_path(s):
+    trail(s, 0.6, 0.24)
+
+
+@sprite("Map Path Up", 0.24, 0.6)
+def map_path_up(s):
+    trail(s, 0.24, 0.6)
+
+
 @sprite("Junction", 0.5, 0.5)
 def junction(s):
     s.circle((0, 0), 0.2, "#6e4424", OUTLINE, 0.04)
@@ -234,6 +268,18 @@ def portrait(s, look, rig, p=STAND, scale=1.0):
 @sprite("Brannok", 0.7, 1.0)
 def brannok(s):
     portrait(s, characters.HERO, characters.HERO_RIG, pose(STAND, weapon=160), 0.62)
+
+
+@sprite("Map Marker", 0.8, 3.0)
+def map_marker(s):
+    # The hero standing on top of the point's disc: the feet above the centre, so the label stays clear.
+    inner = Svg(s.w, s.h, s.s)
+    figure(inner, characters.HERO_RIG, characters.HERO, pose(STAND, weapon=160))
+    k = 0.62
+    # Scale about the canvas centre, then lift so the feet (at -0.7 before scaling) stand at +0.55.
+    lift = (0.55 + 0.7 * k) * s.s
+    s.parts.append('<g transform="translate(%g %g) scale(%g)">%s</g>' % (
+        s.w * s.s / 2 * (1 - k), s.h * s.s / 2 * (1 - k) - lift, k, "\n".join(inner.parts)))
 
 
 PELETHORN = characters.Look(skin="#e4b48c", shirt="#6a4f8f", trousers="#3b3350", boots="#4a3222", hair="#d8d3c8",
