@@ -174,6 +174,12 @@ def lock(s):
     s.circle((0, -0.1), 0.045, OUTLINE)
 
 
+@sprite("Crystal")
+def crystal(s):
+    s.polygon([(0, 0.46), (0.3, 0.12), (0.18, -0.42), (-0.18, -0.42), (-0.3, 0.12)], "#6fe3c8", OUTLINE, 0.05)
+    s.polygon([(0, 0.46), (0.1, 0.1), (0, -0.42), (-0.1, 0.1)], "#c8fff0", None, 0, 0.7)
+
+
 @sprite("Level", 1.3, 1.3)
 def level(s):
     level_disc(s)
