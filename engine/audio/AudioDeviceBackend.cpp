@@ -1,6 +1,8 @@
 #include "engine/audio/AudioDeviceBackend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -8,6 +10,29 @@
 namespace engine {
 
 namespace {
+
+// The sound libraries under SDL print their own errors while SDL probes the drivers (a machine without a
+// sound card gets a screenful); SDL's reason is still returned, and the caller reports it in one line.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 void pull(void* mixer, Uint8* stream, int bytes) {
     static_cast<AudioMixer*>(mixer)->render(reinterpret_cast<float*>(stream),
                                             bytes / static_cast<int>(2 * sizeof(float)));
@@ -15,6 +40,7 @@ void pull(void* mixer, Uint8* stream, int bytes) {
 } // namespace
 
 std::unique_ptr<AudioDeviceBackend> AudioDeviceBackend::open(AudioMixer& mixer, std::string& error) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
