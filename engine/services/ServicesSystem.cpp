@@ -58,7 +58,7 @@ ServicesSystem::ServicesSystem(bool window, Store* store, std::string iconDir)
         };
         clipboard = &ShareSheet::systemClipboard;
     }
-    urls_ = std::make_shared<UrlOpener>(std::move(open));
+    urls_ = std::make_shared<UrlOpener>(std::move(open), notices_);
     share_ = std::make_shared<ShareSheet>(notices_, std::move(clipboard));
 
     std::weak_ptr<NoticeBoard> notices = notices_;

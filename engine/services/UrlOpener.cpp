@@ -1,6 +1,7 @@
 #include "engine/services/UrlOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/NoticeBoard.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ bool UrlOpener::open(std::string_view url) {
     }
     if (launcher_ && !launcher_({"xdg-open", std::string(url)})) {
         Log::warn("could not start xdg-open to open a web address");
+        if (notices_) notices_->show(kCannotOpenNotice, "link");
         return false;
     }
     lastOpened_ = std::string(url);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/NoticeBoard.h"
 #include "engine/services/UrlOpener.h"
 
 using namespace engine;
@@ -41,10 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"https://x.y/\x7f", false}, Case{"https://ex\xc3\xa4mple.org", false},
                       Case{"ftp://x.y", false}, Case{" https://x.y", false}));
 
-TEST(UrlOpener, ALauncherThatCannotStartReportsFailure) {
-    UrlOpener opener([](const std::vector<std::string>&) { return false; });
+TEST(UrlOpener, ALauncherThatCannotStartReportsFailureWithANotice) {
+    auto notices = std::make_shared<NoticeBoard>();
+    UrlOpener opener([](const std::vector<std::string>&) { return false; }, notices);
     EXPECT_FALSE(opener.open("https://x.y/z"));
     EXPECT_EQ(opener.lastOpened(), "");
+    EXPECT_EQ(notices->visible(), (std::vector<std::string>{UrlOpener::kCannotOpenNotice}));
+    EXPECT_FALSE(opener.open("file:///etc/passwd"));
+    EXPECT_EQ(notices->visible().size(), 1u) << "a refused address is the content's fault, not the player's";
 }
 
 TEST(UrlOpener, WithoutALauncherAcceptedAddressesAreOnlyRecorded) {
