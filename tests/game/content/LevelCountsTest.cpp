@@ -23,7 +23,8 @@ const std::set<std::string> kMobClasses = {
     "FireDrakeController",       "IceDrakeController",       "RockDrakeController",
     "GrayWolfController",        "SpiderHunterController",   "SpiderWebSpinnerController",
     "SpiderTrapmakerController", "PirateLooterController",   "PirateGunslingerController",
-    "PirateFirebugController",   "PirateCannonController"};
+    "PirateFirebugController",   "PirateCannonController",   "SkeletonController",
+    "NecromancerController",     "SnowHedgehogController",   "IceGiantController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController",
                                                  "ZorkogController", "PirateBossController"};
