@@ -1,6 +1,6 @@
 # The two commands of the README: `make play` and `make test`.
 # Both install the Debian packages that are missing, configure and build first.
-.PHONY: play test build deps bench clean format
+.PHONY: play test test-sanitize fuzz build deps bench clean format
 
 deps:
 	@scripts/setup-deps.sh
@@ -15,6 +15,19 @@ play: build
 test: build
 	ctest --preset default
 
+# The whole suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, in build-asan/.
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+# The fuzz targets of fuzz/ with clang's libFuzzer, in build-fuzz/, each run for FUZZ_SECONDS (default 60).
+fuzz:
+	@scripts/setup-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/fuzz.sh
+
 bench: build
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -22,4 +35,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-asan build-fuzz

@@ -132,10 +132,13 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
     if (!parent) batch_.add(*o);
     static const char* known[] = {"name",  "template",   "active",   "tag", "layer",   "position", "rotation",
                                   "scale", "components", "children", "set", "comment", "boxes"};
-    for (const auto& [k, v] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& k =
+            item.key(); // a named reference, not a binding: clang's lambdas cannot take those
         if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) ==
             std::end(known))
             fail("unknown key \"" + k + "\"");
+    }
     if (j.contains("components")) addComponents(*o, j["components"]);
     if (j.contains("children")) {
         if (!j["children"].is_array())
