@@ -93,7 +93,8 @@ class AnimController::Parser {
     }
 
     bool onlyKeys(const Json& j, std::initializer_list<const char*> allowed, const std::string& where) {
-        for (const auto& [k, v] : j.items()) {
+        for (const auto& item : j.items()) {
+            const std::string& k = item.key(); // clang's lambdas cannot capture a structured binding
             const bool known =
                 std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
             if (!known) return fail(where, "unknown key " + quoted(k));
