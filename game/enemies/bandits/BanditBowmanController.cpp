@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/enemies/bandits/BanditMeleeController.h"
@@ -43,7 +42,7 @@ void BanditBowmanController::awake() {
 
 void BanditBowmanController::ShootArrow() {
     EnemyReach::playSound(kShotSound);
-    if (bowGun.alive()) gameObject().world().instantiate(arrow, bowGun->position(), bowGun->rotation());
+    EnemyReach::shootFrom(gameObject(), bowGun, arrow);
 }
 
 void BanditBowmanController::reflect(engine::Reflector<BanditBowmanController>& r) {

@@ -1,5 +1,6 @@
 #include "game/enemies/base/EnemyReach.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -51,6 +52,10 @@ bool EnemyReach::strikeFindsHero(const Handle<Object>& point, float radius, Laye
             if (o == hero) return true;
     }
     return false;
+}
+
+void EnemyReach::shootFrom(Object& self, const Handle<Object>& muzzle, const Prefab& shot) {
+    if (muzzle.alive()) self.world().instantiate(shot, muzzle->position(), muzzle->rotation());
 }
 
 void EnemyReach::playSound(int index) {

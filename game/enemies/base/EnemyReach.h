@@ -22,6 +22,9 @@ struct EnemyReach {
     // A strike event: hurts the hero through the melee entry point when the circle finds it.
     static bool strikeHero(const Handle<Object>& point, float radius, LayerMask layers, int damage);
 
+    // A shot starts at its muzzle with the muzzle's rotation; without a muzzle nothing is shot.
+    static void shootFrom(Object& self, const Handle<Object>& muzzle, const Prefab& shot);
+
     static void playSound(int index);
     static void stopSound(int index);
     static void shakeScreen(float intensity, float time);

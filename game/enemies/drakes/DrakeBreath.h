@@ -34,9 +34,6 @@ struct DrakeBreath {
             .collisionRules = rules,
         };
     }
-
-    // The shot: the ball starts at the muzzle with the muzzle's rotation; the shot itself is silent.
-    static void breathe(Object& self, const Handle<Object>& muzzle, const Prefab& ball);
 };
 
 } // namespace game

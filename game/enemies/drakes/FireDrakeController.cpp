@@ -26,7 +26,7 @@ void FireDrakeController::awake() {
 }
 
 void FireDrakeController::ShootFireball() {
-    DrakeBreath::breathe(gameObject(), fireballGun, fireball);
+    EnemyReach::shootFrom(gameObject(), fireballGun, fireball);
 }
 
 void FireDrakeController::fireDrakeAttackSFX() {

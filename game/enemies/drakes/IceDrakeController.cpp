@@ -25,7 +25,7 @@ void IceDrakeController::awake() {
 }
 
 void IceDrakeController::ShootIceball() {
-    DrakeBreath::breathe(gameObject(), iceballGun, iceball);
+    EnemyReach::shootFrom(gameObject(), iceballGun, iceball);
 }
 
 void IceDrakeController::iceDrakeAttackSFX() {

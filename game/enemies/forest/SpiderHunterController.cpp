@@ -3,10 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"
 #include "game/enemies/forest/SpiderTrapmakerController.h"
-#include "game/enemies/forest/SpiderWalkSound.h"
 #include "game/enemies/forest/SpiderWebSpinnerController.h"
 
 namespace game {
@@ -14,8 +12,6 @@ namespace game {
 ENGINE_REGISTER(SpiderHunterController)
 
 namespace {
-constexpr int kAttackSound = 44;
-constexpr int kDyingSound = 42;
 constexpr const char* kAttackState = "Spider_Hunter_Attack";
 } // namespace
 
@@ -53,44 +49,8 @@ const PatrolValues& SpiderHunterController::values() {
     return v;
 }
 
-void SpiderHunterController::awake() {
-    instanceSpiderHunter = self<SpiderHunterController>();
-    PatrolEnemyCore::awake();
-}
-
-void SpiderHunterController::update() {
-    PatrolEnemyCore::update();
-    SpiderWalkSound::step(*this, "Spider_Hunter_Walk");
-}
-
-Routine SpiderHunterController::knockbackEffectCo() {
-    return hitFlashSequence();
-}
-
-void SpiderHunterController::SpiderHunterAttack() {
-    EnemyReach::strikeHero(attackPointSpiderHunter, attackRangeSpiderHunter, playerLayersSpiderHunter,
-                           attackDamageSpiderHunter);
-}
-
-void SpiderHunterController::spiderHunterAttackSFX() {
-    EnemyReach::playSound(kAttackSound);
-}
-
-void SpiderHunterController::spiderHunterDyingSFX() {
-    EnemyReach::playSound(kDyingSound);
-}
-
 void SpiderHunterController::reflect(engine::Reflector<SpiderHunterController>& r) {
-    using C = SpiderHunterController;
-    reflectPatrol(r);
-    r.field("attackPointSpiderHunter", &C::attackPointSpiderHunter)
-        .field("attackRangeSpiderHunter", &C::attackRangeSpiderHunter)
-        .field("playerLayersSpiderHunter", &C::playerLayersSpiderHunter)
-        .field("attackDamageSpiderHunter", &C::attackDamageSpiderHunter)
-        .method("knockbackEffectCo", &C::knockbackEffectCo)
-        .method("SpiderHunterAttack", &C::SpiderHunterAttack)
-        .method("spiderHunterAttackSFX", &C::spiderHunterAttackSFX)
-        .method("spiderHunterDyingSFX", &C::spiderHunterDyingSFX);
+    reflectHunter(r);
 }
 
 } // namespace game

@@ -3,10 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"
 #include "game/enemies/forest/SpiderTrapmakerController.h"
-#include "game/enemies/forest/SpiderWalkSound.h"
 #include "game/enemies/forest/SpiderWebSpinnerSpawnController.h"
 #include "game/enemies/forest/ZorkogController.h"
 
@@ -15,8 +13,6 @@ namespace game {
 ENGINE_REGISTER(SpiderHunterSpawnController)
 
 namespace {
-constexpr int kAttackSound = 44;
-constexpr int kDyingSound = 42;
 constexpr const char* kAttackState = "Spider_Hunter_Attack";
 } // namespace
 
@@ -56,44 +52,8 @@ const PatrolValues& SpiderHunterSpawnController::values() {
     return v;
 }
 
-void SpiderHunterSpawnController::awake() {
-    instanceSpiderHunter = self<SpiderHunterSpawnController>();
-    PatrolEnemyCore::awake();
-}
-
-void SpiderHunterSpawnController::update() {
-    PatrolEnemyCore::update();
-    SpiderWalkSound::step(*this, "Spider_Hunter_Walk");
-}
-
-Routine SpiderHunterSpawnController::knockbackEffectCo() {
-    return hitFlashSequence();
-}
-
-void SpiderHunterSpawnController::SpiderHunterAttack() {
-    EnemyReach::strikeHero(attackPointSpiderHunter, attackRangeSpiderHunter, playerLayersSpiderHunter,
-                           attackDamageSpiderHunter);
-}
-
-void SpiderHunterSpawnController::spiderHunterAttackSFX() {
-    EnemyReach::playSound(kAttackSound);
-}
-
-void SpiderHunterSpawnController::spiderHunterDyingSFX() {
-    EnemyReach::playSound(kDyingSound);
-}
-
 void SpiderHunterSpawnController::reflect(engine::Reflector<SpiderHunterSpawnController>& r) {
-    using C = SpiderHunterSpawnController;
-    reflectPatrol(r);
-    r.field("attackPointSpiderHunter", &C::attackPointSpiderHunter)
-        .field("attackRangeSpiderHunter", &C::attackRangeSpiderHunter)
-        .field("playerLayersSpiderHunter", &C::playerLayersSpiderHunter)
-        .field("attackDamageSpiderHunter", &C::attackDamageSpiderHunter)
-        .method("knockbackEffectCo", &C::knockbackEffectCo)
-        .method("SpiderHunterAttack", &C::SpiderHunterAttack)
-        .method("spiderHunterAttackSFX", &C::spiderHunterAttackSFX)
-        .method("spiderHunterDyingSFX", &C::spiderHunterDyingSFX);
+    reflectHunter(r);
 }
 
 } // namespace game

@@ -2,22 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"
 #include "game/enemies/forest/SpiderHunterController.h"
 #include "game/enemies/forest/SpiderTrapmakerController.h"
-#include "game/enemies/forest/SpiderWalkSound.h"
 
 namespace game {
 
 ENGINE_REGISTER(SpiderWebSpinnerController)
-
-namespace {
-constexpr int kAttackSound = 44;
-constexpr int kDyingSound = 42;
-} // namespace
 
 const PatrolValues& SpiderWebSpinnerController::values() {
     // The walk uses whatever speed the last phase left, and faces the walk on every step.
@@ -51,44 +43,8 @@ const PatrolValues& SpiderWebSpinnerController::values() {
     return v;
 }
 
-void SpiderWebSpinnerController::awake() {
-    instanceSpiderWebSpinner = self<SpiderWebSpinnerController>();
-    PatrolEnemyCore::awake();
-}
-
-void SpiderWebSpinnerController::update() {
-    PatrolEnemyCore::update();
-    SpiderWalkSound::step(*this, "Web_Spinner_Walk");
-}
-
-Routine SpiderWebSpinnerController::knockbackEffectCo() {
-    return hitFlashSequence();
-}
-
-void SpiderWebSpinnerController::ShootWeb() {
-    if (webSpinnerGun.alive())
-        gameObject().world().instantiate(webSpinnerBullet, webSpinnerGun->position(),
-                                         webSpinnerGun->rotation());
-}
-
-void SpiderWebSpinnerController::spiderWebSpinnerAttackSFX() {
-    EnemyReach::playSound(kAttackSound);
-}
-
-void SpiderWebSpinnerController::spiderWebSpinnerDyingSFX() {
-    EnemyReach::playSound(kDyingSound);
-}
-
 void SpiderWebSpinnerController::reflect(engine::Reflector<SpiderWebSpinnerController>& r) {
-    using C = SpiderWebSpinnerController;
-    reflectPatrol(r);
-    r.field("webSpinnerGun", &C::webSpinnerGun)
-        .field("webSpinnerBullet", &C::webSpinnerBullet)
-        .field("attackDamageSpiderWebSpinner", &C::attackDamageSpiderWebSpinner)
-        .method("knockbackEffectCo", &C::knockbackEffectCo)
-        .method("ShootWeb", &C::ShootWeb)
-        .method("spiderWebSpinnerAttackSFX", &C::spiderWebSpinnerAttackSFX)
-        .method("spiderWebSpinnerDyingSFX", &C::spiderWebSpinnerDyingSFX);
+    reflectSpinner(r);
 }
 
 } // namespace game

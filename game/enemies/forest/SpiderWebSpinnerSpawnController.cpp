@@ -2,24 +2,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/forest/GrayWolfController.h"
 #include "game/enemies/forest/SpiderHunterController.h"
 #include "game/enemies/forest/SpiderTrapmakerController.h"
-#include "game/enemies/forest/SpiderWalkSound.h"
 #include "game/enemies/forest/SpiderWebSpinnerController.h"
 #include "game/enemies/forest/ZorkogController.h"
 
 namespace game {
 
 ENGINE_REGISTER(SpiderWebSpinnerSpawnController)
-
-namespace {
-constexpr int kAttackSound = 44;
-constexpr int kDyingSound = 42;
-} // namespace
 
 const PatrolValues& SpiderWebSpinnerSpawnController::values() {
     // The walk uses whatever speed the last phase left, and faces the walk on every step.
@@ -55,44 +47,8 @@ const PatrolValues& SpiderWebSpinnerSpawnController::values() {
     return v;
 }
 
-void SpiderWebSpinnerSpawnController::awake() {
-    instanceSpiderWebSpinner = self<SpiderWebSpinnerSpawnController>();
-    PatrolEnemyCore::awake();
-}
-
-void SpiderWebSpinnerSpawnController::update() {
-    PatrolEnemyCore::update();
-    SpiderWalkSound::step(*this, "Web_Spinner_Walk");
-}
-
-Routine SpiderWebSpinnerSpawnController::knockbackEffectCo() {
-    return hitFlashSequence();
-}
-
-void SpiderWebSpinnerSpawnController::ShootWeb() {
-    if (webSpinnerGun.alive())
-        gameObject().world().instantiate(webSpinnerBullet, webSpinnerGun->position(),
-                                         webSpinnerGun->rotation());
-}
-
-void SpiderWebSpinnerSpawnController::spiderWebSpinnerAttackSFX() {
-    EnemyReach::playSound(kAttackSound);
-}
-
-void SpiderWebSpinnerSpawnController::spiderWebSpinnerDyingSFX() {
-    EnemyReach::playSound(kDyingSound);
-}
-
 void SpiderWebSpinnerSpawnController::reflect(engine::Reflector<SpiderWebSpinnerSpawnController>& r) {
-    using C = SpiderWebSpinnerSpawnController;
-    reflectPatrol(r);
-    r.field("webSpinnerGun", &C::webSpinnerGun)
-        .field("webSpinnerBullet", &C::webSpinnerBullet)
-        .field("attackDamageSpiderWebSpinner", &C::attackDamageSpiderWebSpinner)
-        .method("knockbackEffectCo", &C::knockbackEffectCo)
-        .method("ShootWeb", &C::ShootWeb)
-        .method("spiderWebSpinnerAttackSFX", &C::spiderWebSpinnerAttackSFX)
-        .method("spiderWebSpinnerDyingSFX", &C::spiderWebSpinnerDyingSFX);
+    reflectSpinner(r);
 }
 
 } // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/undead/FrostRegion.h"
@@ -44,7 +43,7 @@ Routine SnowHedgehogController::knockbackEffectCo() {
 void SnowHedgehogController::ShootSnowSpike() {
     for (const Handle<Object>* gun :
          {&iceSpikeGun0, &iceSpikeGun1, &iceSpikeGun2, &iceSpikeGun3, &iceSpikeGun4})
-        if (gun->alive()) gameObject().world().instantiate(iceSpike, (*gun)->position(), (*gun)->rotation());
+        EnemyReach::shootFrom(gameObject(), *gun, iceSpike);
 }
 
 void SnowHedgehogController::SnowHedgehogAttackSFX() {
