@@ -29,7 +29,8 @@ RectF ImageFill::linear(const RectF& r, bool horizontal, float amount, int origi
     return out;
 }
 
-std::vector<std::vector<Vec2>> ImageFill::radial(const RectF& r, float amount, int origin, bool clockwise) {
+std::vector<std::vector<Vec2>> ImageFill::radial(const RectF& r, float amount, int origin, bool clockwise,
+                                                 RadialShape shape) {
     std::vector<std::vector<Vec2>> pieces;
     const float a = std::clamp(amount, 0.0f, 1.0f);
     if (a <= 0) return pieces;
@@ -38,6 +39,20 @@ std::vector<std::vector<Vec2>> ImageFill::radial(const RectF& r, float amount, i
     const float start = kStart[std::clamp(origin, 0, 3)];
     const float dir = clockwise ? -1.0f : 1.0f;
     const float sweep = a * 2 * kPi;
+    auto toRect = [&](Vec2 u) { return Vec2{r.x + u.x * r.w, r.y + u.y * r.h}; };
+    const Vec2 centre = toRect({0.5f, 0.5f});
+
+    if (shape == RadialShape::Ellipse) {
+        // Slices of at most 1/64 of a turn: at a dial's size the chords read as its rim.
+        const int slices = std::max(1, static_cast<int>(std::ceil(a * 64)));
+        auto rim = [&](float angle) {
+            return toRect({0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
+        };
+        for (int i = 0; i < slices; ++i)
+            pieces.push_back({centre, rim(start + dir * sweep * static_cast<float>(i) / slices),
+                              rim(start + dir * sweep * static_cast<float>(i + 1) / slices)});
+        return pieces;
+    }
 
     // Break the sweep at every corner so each piece lies along a single edge.
     std::vector<float> cuts{0};
@@ -51,8 +66,6 @@ std::vector<std::vector<Vec2>> ImageFill::radial(const RectF& r, float amount, i
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
-    auto toRect = [&](Vec2 u) { return Vec2{r.x + u.x * r.w, r.y + u.y * r.h}; };
-    const Vec2 centre = toRect({0.5f, 0.5f});
     for (size_t i = 1; i < cuts.size(); ++i) {
         const Vec2 p0 = toRect(edgePoint(start + dir * cuts[i - 1]));
         const Vec2 p1 = toRect(edgePoint(start + dir * cuts[i]));

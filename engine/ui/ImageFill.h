@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// What a Radial360 sweep covers: the whole rectangle, or the ellipse inscribed in it (a round dial).
+enum class RadialShape { Rectangle, Ellipse };
+
 // The shapes of a filled image, in the rectangle's own coordinates (y up).
 class ImageFill {
   public:
@@ -13,7 +16,8 @@ class ImageFill {
     // A Radial360 fill as convex pieces (triangles from the centre), sweeping `amount` of a turn from the
     // bottom (origin 0), right (1), top (2) or left (3). The sweep runs on the rectangle stretched to a
     // square, so a quarter always fills one quadrant. Empty at 0 or less.
-    static std::vector<std::vector<Vec2>> radial(const RectF& r, float amount, int origin, bool clockwise);
+    static std::vector<std::vector<Vec2>> radial(const RectF& r, float amount, int origin, bool clockwise,
+                                                 RadialShape shape = RadialShape::Rectangle);
 };
 
 } // namespace engine

@@ -64,9 +64,11 @@ void UiDrawer::drawImage(const Image& image, const RectF& screenRect, Color tint
                                 image.fillOrigin));
         break;
     case FillMethod::Radial360:
-        // A sprite cannot be cut along the sweep; the dial is drawn in the image's colour.
+        // A sprite cannot be cut along the sweep, so the dial is drawn in the image's colour; a dial with a
+        // sprite sits on a round button, so its sweep keeps to the circle instead of showing the corners.
         for (auto& piece :
-             ImageFill::radial(screenRect, image.fillAmount, image.fillOrigin, image.fillClockwise)) {
+             ImageFill::radial(screenRect, image.fillAmount, image.fillOrigin, image.fillClockwise,
+                               image.sprite.empty() ? RadialShape::Rectangle : RadialShape::Ellipse)) {
             for (auto& p : piece)
                 p = UiLayout::toPainter(p, height);
             painter.fillPolygon(piece, c);

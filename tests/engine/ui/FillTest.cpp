@@ -65,6 +65,22 @@ TEST(RadialFill, CoversItsShareOfTheRectangle) {
         << "clamped to a full turn";
 }
 
+TEST(RadialFill, ARoundDialKeepsInsideItsEllipse) {
+    const Vec2 c{kRect.x + kRect.w / 2, kRect.y + kRect.h / 2};
+    const float ellipse = 3.14159265f * kRect.w * kRect.h / 4;
+    for (float amount : {0.01f, 0.25f, 0.6f, 1.0f})
+        for (int origin = 0; origin < 4; ++origin) {
+            const auto pieces = ImageFill::radial(kRect, amount, origin, true, RadialShape::Ellipse);
+            EXPECT_NEAR(area(pieces), amount * ellipse, 0.01f * ellipse) << amount << " from " << origin;
+            for (const auto& p : pieces)
+                for (const Vec2& v : p) {
+                    const float dx = (v.x - c.x) / (kRect.w / 2), dy = (v.y - c.y) / (kRect.h / 2);
+                    EXPECT_LE(dx * dx + dy * dy, 1.0f + 1e-4f) << "a corner of the rectangle shows";
+                }
+        }
+    EXPECT_TRUE(ImageFill::radial(kRect, 0, 0, true, RadialShape::Ellipse).empty());
+}
+
 TEST(RadialFill, AQuarterFillsTheQuadrantAfterItsOrigin) {
     // Quadrant as signs of x and y from the centre (y up).
     struct Case {
