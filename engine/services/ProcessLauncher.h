@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -11,13 +12,18 @@ namespace engine {
 class ProcessLauncher {
   public:
     // False when argv is empty or the program cannot be started (not installed): no message, as the
-    // callers treat these helpers as optional.
-    bool spawn(const std::vector<std::string>& argv);
+    // callers treat these helpers as optional. `onFailed` runs in reap() if the program later exits with a
+    // failure status (xdg-open that finds no browser, say).
+    bool spawn(const std::vector<std::string>& argv, std::function<void()> onFailed = {});
     void reap();
     size_t running() const { return children_.size(); }
 
   private:
-    std::vector<pid_t> children_;
+    struct Child {
+        pid_t pid;
+        std::function<void()> onFailed;
+    };
+    std::vector<Child> children_;
 };
 
 } // namespace engine

@@ -52,9 +52,9 @@ ServicesSystem::ServicesSystem(bool window, Store* store, std::string iconDir)
     ShareSheet::Clipboard clipboard;
     if (window) {
         std::weak_ptr<ProcessLauncher> weak = launcher_;
-        open = [weak](const std::vector<std::string>& argv) {
+        open = [weak](const std::vector<std::string>& argv, std::function<void()> onFailed) {
             auto l = weak.lock();
-            return l && l->spawn(argv);
+            return l && l->spawn(argv, std::move(onFailed));
         };
         clipboard = &ShareSheet::systemClipboard;
     }

@@ -50,10 +50,17 @@ bool UrlOpener::open(std::string_view url) {
         Log::warn("refused to open \"" + printable(url) + "\": only http and https addresses are opened");
         return false;
     }
-    if (launcher_ && !launcher_({"xdg-open", std::string(url)})) {
-        Log::warn("could not start xdg-open to open a web address");
-        if (notices_) notices_->show(kCannotOpenNotice, "link");
-        return false;
+    if (launcher_) {
+        auto cannotOpen = [notices = std::weak_ptr<NoticeBoard>(notices_)](const char* what) {
+            Log::warn(std::string(what) + " to open a web address");
+            if (auto board = notices.lock()) board->show(kCannotOpenNotice, "link");
+        };
+        // xdg-open that finds no browser only says so by its exit status, frames later.
+        if (!launcher_({"xdg-open", std::string(url)},
+                       [cannotOpen] { cannotOpen("xdg-open found no program"); })) {
+            cannotOpen("could not start xdg-open");
+            return false;
+        }
     }
     lastOpened_ = std::string(url);
     return true;

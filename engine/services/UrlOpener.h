@@ -14,13 +14,16 @@ class NoticeBoard;
 // must be percent-encoded), so a link from content can never name a local file, a script or an option.
 class UrlOpener {
   public:
-    // Runs a program from an argument vector; false when it could not be started.
-    using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+    // Runs a program from an argument vector; false when it could not be started. It calls `onFailed`
+    // later if the program ends in failure.
+    using Launcher =
+        std::function<bool(const std::vector<std::string>& argv, std::function<void()> onFailed)>;
 
     static constexpr const char* kCannotOpenNotice = "The link could not be opened: no web browser was found";
 
-    // Without a launcher (the runner, tests) accepted addresses are only recorded. A launcher that fails
-    // puts kCannotOpenNotice on the notice board, as share says what it did.
+    // Without a launcher (the runner, tests) accepted addresses are only recorded. A launcher that fails,
+    // at once or when xdg-open gives up, puts kCannotOpenNotice on the notice board, as share says what it
+    // did.
     explicit UrlOpener(Launcher launcher = {}, std::shared_ptr<NoticeBoard> notices = {})
         : launcher_(std::move(launcher)), notices_(std::move(notices)) {}
 

@@ -16,7 +16,7 @@ class UrlOpenerTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(UrlOpenerTest, OpensOnlyWebAddressesAsOneArgument) {
     std::vector<std::vector<std::string>> launched;
-    UrlOpener opener([&](const std::vector<std::string>& argv) {
+    UrlOpener opener([&](const std::vector<std::string>& argv, std::function<void()>) {
         launched.push_back(argv);
         return true;
     });
@@ -44,12 +44,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UrlOpener, ALauncherThatCannotStartReportsFailureWithANotice) {
     auto notices = std::make_shared<NoticeBoard>();
-    UrlOpener opener([](const std::vector<std::string>&) { return false; }, notices);
+    UrlOpener opener([](const std::vector<std::string>&, std::function<void()>) { return false; }, notices);
     EXPECT_FALSE(opener.open("https://x.y/z"));
     EXPECT_EQ(opener.lastOpened(), "");
     EXPECT_EQ(notices->visible(), (std::vector<std::string>{UrlOpener::kCannotOpenNotice}));
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
     EXPECT_EQ(notices->visible().size(), 1u) << "a refused address is the content's fault, not the player's";
+}
+
+TEST(UrlOpener, XdgOpenThatLaterFindsNoBrowserShowsTheNotice) {
+    auto notices = std::make_shared<NoticeBoard>();
+    std::function<void()> gaveUp;
+    UrlOpener opener(
+        [&](const std::vector<std::string>&, std::function<void()> onFailed) {
+            gaveUp = std::move(onFailed);
+            return true;
+        },
+        notices);
+    EXPECT_TRUE(opener.open("https://x.y/z"));
+    EXPECT_TRUE(notices->visible().empty());
+    ASSERT_TRUE(gaveUp);
+    gaveUp();
+    EXPECT_EQ(notices->visible(), (std::vector<std::string>{UrlOpener::kCannotOpenNotice}));
 }
 
 TEST(UrlOpener, WithoutALauncherAcceptedAddressesAreOnlyRecorded) {
