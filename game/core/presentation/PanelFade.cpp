@@ -19,4 +19,16 @@ void step(const Handle<engine::Image>& panel, bool appear, bool disappear, float
     if (disappear && toward(*panel, 0, speed) == 0) panel->gameObject().setActive(false);
 }
 
+void screenStep(const Handle<engine::Image>& screen, bool& toBlack, bool& fromBlack, float speed) {
+    if (!screen.alive()) return;
+    if (toBlack) {
+        screen->gameObject().setActive(true);
+        if (toward(*screen, 1, speed) == 1) toBlack = false;
+    }
+    if (fromBlack && toward(*screen, 0, speed) == 0) {
+        fromBlack = false;
+        screen->gameObject().setActive(false);
+    }
+}
+
 } // namespace game::PanelFade

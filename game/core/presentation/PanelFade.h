@@ -15,6 +15,11 @@ float toward(engine::Image& image, float target, float speed);
 // and then hides the object.
 void step(const Handle<engine::Image>& panel, bool appear, bool disappear, float speed);
 
+// A full-screen fader's step: fading to black shows the screen and clears its flag at 1; fading from black
+// clears its flag at 0 and hides the screen, so the clear image takes no presses meant for what lies under
+// it.
+void screenStep(const Handle<engine::Image>& screen, bool& toBlack, bool& fromBlack, float speed);
+
 } // namespace PanelFade
 
 } // namespace game

@@ -45,17 +45,7 @@ void UIController::start() {
 }
 
 void UIController::update() {
-    if (fadeScreen.alive()) {
-        if (shouldFadeToBlack) {
-            fadeScreen->gameObject().setActive(true);
-            if (PanelFade::toward(*fadeScreen, 1, fadeSpeed) == 1) shouldFadeToBlack = false;
-        }
-        if (shouldFadeFromBlack && PanelFade::toward(*fadeScreen, 0, fadeSpeed) == 0) {
-            shouldFadeFromBlack = false;
-            // Hidden, the clear image no longer takes the presses meant for the buttons under it.
-            fadeScreen->gameObject().setActive(false);
-        }
-    }
+    PanelFade::screenStep(fadeScreen, shouldFadeToBlack, shouldFadeFromBlack, fadeSpeed);
     const auto& level = LevelManager::instance;
     if (!level.alive()) return;
     setText(soulPointsTotal, std::to_string(level->soulPointsCollected) + " Soul Points Collected");

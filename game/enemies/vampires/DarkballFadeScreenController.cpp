@@ -19,15 +19,7 @@ void DarkballFadeScreenController::start() {
 }
 
 void DarkballFadeScreenController::update() {
-    if (!fadeScreen.alive()) return;
-    if (shouldFadeToBlack) {
-        fadeScreen->gameObject().setActive(true);
-        if (PanelFade::toward(*fadeScreen, 1, fadeSpeed) == 1) shouldFadeToBlack = false;
-    }
-    if (shouldFadeFromBlack && PanelFade::toward(*fadeScreen, 0, fadeSpeed) == 0) {
-        shouldFadeFromBlack = false;
-        fadeScreen->gameObject().setActive(false);
-    }
+    PanelFade::screenStep(fadeScreen, shouldFadeToBlack, shouldFadeFromBlack, fadeSpeed);
 }
 
 void DarkballFadeScreenController::FadeToBlack() {

@@ -63,13 +63,13 @@ class HeroStrikesTest : public ::testing::Test {
 
 TEST_F(HeroStrikesTest, InChapter9TheSlashStrikesTheCastleSwitch) {
     play("Chapter 9");
-    EXPECT_EQ(object("Switch").getComponent<game::AtraCastleSwitchController>()->timesHit, 1);
+    EXPECT_TRUE(object("Switch").getComponent<game::AtraCastleSwitchController>()->hasSwitched);
     EXPECT_FALSE(object("Switch").getComponent<game::Switch>()->hasSwitched);
 }
 
 TEST_F(HeroStrikesTest, ElsewhereTheOrdinarySwitch) {
     play("Chapter 1-1");
-    EXPECT_EQ(object("Switch").getComponent<game::AtraCastleSwitchController>()->timesHit, 0);
+    EXPECT_FALSE(object("Switch").getComponent<game::AtraCastleSwitchController>()->hasSwitched);
     EXPECT_TRUE(object("Switch").getComponent<game::Switch>()->hasSwitched);
 }
 
