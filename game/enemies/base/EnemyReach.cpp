@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/LevelManager.h"
@@ -11,6 +12,10 @@
 #include "game/core/presentation/ScreenShakeController.h"
 
 namespace game {
+
+namespace {
+constexpr int kObjectiveSound = 32;
+} // namespace
 
 // The published hero outlives its object; its position counts only while it is in the world.
 bool EnemyReach::heroExists() {
@@ -69,6 +74,21 @@ void EnemyReach::stopSound(int index) {
 void EnemyReach::shakeScreen(float intensity, float time) {
     ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity,
                                                               time);
+}
+
+bool EnemyReach::heroWithin(Vec2 from, float reach) {
+    const auto& hero = PlayerHealthController::instance;
+    return hero.alive() && (hero->gameObject().position() - from).length() < reach;
+}
+
+void EnemyReach::takeObjective(Object& self, const engine::Collider2D& toucher,
+                               const Handle<engine::ParticleSystem>& particles, const Prefab& pickUpEffect) {
+    if (toucher.gameObject().tag != "Brannok" || !self.activeSelf()) return;
+    particles.call(&engine::ParticleSystem::stop);
+    self.world().instantiate(pickUpEffect, self.position(), self.rotation());
+    if (const auto& level = LevelManager::instance; level.alive()) level->Enemies -= 1;
+    playSound(kObjectiveSound);
+    self.setActive(false);
 }
 
 void EnemyReach::countMobKill() {

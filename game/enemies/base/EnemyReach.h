@@ -25,6 +25,14 @@ struct EnemyReach {
     // A shot starts at its muzzle with the muzzle's rotation; without a muzzle nothing is shot.
     static void shootFrom(Object& self, const Handle<Object>& muzzle, const Prefab& shot);
 
+    // The hero (the object of its health) is closer than `reach` to `from`: whether a sound carries.
+    static bool heroWithin(Vec2 from, float reach);
+    // An objective taken by touch: its particles stop, the pick-up effect plays where it stood, the level's
+    // objective count drops by one, sound 32 plays and the objective goes. It counts once, however many of
+    // the hero's colliders touch it.
+    static void takeObjective(Object& self, const engine::Collider2D& toucher,
+                              const Handle<engine::ParticleSystem>& particles, const Prefab& pickUpEffect);
+
     static void playSound(int index);
     static void stopSound(int index);
     static void shakeScreen(float intensity, float time);
