@@ -14,7 +14,8 @@ void TheFilthController::start() {
 void TheFilthController::waitForStoryPanel() {}
 
 void TheFilthController::reflect(engine::Reflector<TheFilthController>& r) {
-    r.method("waitForStoryPanel", &TheFilthController::waitForStoryPanel);
+    r.field("spawnNumber", &TheFilthController::spawnNumber)
+        .method("waitForStoryPanel", &TheFilthController::waitForStoryPanel);
 }
 
 } // namespace game

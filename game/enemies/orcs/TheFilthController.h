@@ -10,6 +10,8 @@ class TheFilthController : public EnemiesBase {
   public:
     static inline Handle<TheFilthController> instanceTheFilth;
 
+    int spawnNumber = 0; // goblins it has called that are still about; each one's end lowers it
+
     void start() override;
     void waitForStoryPanel();
 
