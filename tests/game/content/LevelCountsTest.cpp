@@ -24,10 +24,12 @@ const std::set<std::string> kMobClasses = {
     "GrayWolfController",        "SpiderHunterController",   "SpiderWebSpinnerController",
     "SpiderTrapmakerController", "PirateLooterController",   "PirateGunslingerController",
     "PirateFirebugController",   "PirateCannonController",   "SkeletonController",
-    "NecromancerController",     "SnowHedgehogController",   "IceGiantController"};
+    "NecromancerController",     "SnowHedgehogController",   "IceGiantController",
+    "VampireLordControllerVer1", "LadyoftheNightController", "VampireBatController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController",
-                                                 "ZorkogController", "PirateBossController"};
+                                                 "ZorkogController", "PirateBossController",
+                                                 "TheOldOneController"};
 
 struct Counts {
     int enemies = 0, chests = 0, mobs = 0;

@@ -12,6 +12,7 @@
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/LevelManager.h"
+#include "game/enemies/base/Flyer.h"
 #include "game/enemies/base/PatrolEnemyCore.h"
 
 namespace {
@@ -165,6 +166,7 @@ bool stepDone(app::GameHost& host, const PlayStep& s, const std::string& scene, 
     case PlayStep::Until::Dead: {
         engine::Object* o = host.world().findPath(s.target);
         if (!o || !o->alive()) return true;
+        if (const auto flyer = o->getComponent<game::Flyer>(); flyer.alive()) return flyer->dead;
         const auto enemy = o->getComponent<game::PatrolEnemyCore>();
         return enemy.alive() && enemy->dead;
     }

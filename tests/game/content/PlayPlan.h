@@ -10,8 +10,8 @@ class GameHost;
 // until a condition holds, so a change of layout moves where a step ends rather than breaking the run.
 //   MOVE [slash] [jump] [invincible] [press KEY] (until COND | for SECONDS) [within SECONDS]
 //   MOVE:  right | left | stay | toward OBJECT_PATH (runs to the object, then stands facing it)
-//   COND:  x > N | x < N | mobs <= N | enemies <= N | unlocked | dead OBJECT_PATH (a patrolling enemy,
-//          dead or gone)
+//   COND:  x > N | x < N | mobs <= N | enemies <= N | unlocked | dead OBJECT_PATH (a patrolling enemy
+//          or a flyer, dead or gone)
 // '#' starts a comment; names with spaces are written in double quotes. A step that has not ended within
 // its limit (default 60 s, at 60 fixed frames a second) fails the run, as does a fall of the hero.
 struct PlayStep {
