@@ -1,6 +1,6 @@
 """The castle king's hall (chapter 9): the king, the mage figure he sacrifices, his slabs and falling stones,
 the lightning, the cargo chest and the soul in it, the healing glow, the storyteller, the castle levers and
-the stone doors. The two walkers use the figure rig; both face right and the game mirrors them.
+the stone doors; the four pictures of the closing cut scene. The two walkers use the figure rig; both face right and the game mirrors them.
 
 Palette: the king in black armour #2a2630 with a crimson cape #7a1020 and gold trim #d8b040; the mage
 figure in an ash robe #4a4458 with a violet hood #6a3a8a; the hall's stone grey-violet #5a5468 with dark
@@ -132,6 +132,82 @@ def stone_door(svg):
         svg.rect(x - 0.05, -2.48, x + 0.05, 2.48, "#3a3644")
 
 
+# ---- the closing cut scene's four pictures, 11 x 5.2 each ----------------------------------------------------
+
+def sky(svg, name, top, bottom):
+    g = svg.gradient(name, [(0, top, 1), (1, bottom, 1)], start=(0, 2.6), end=(0, -2.6))
+    svg.rect(-5.5, -2.6, 5.5, 2.6, g)
+
+
+def hills(svg, colour, y, amp, phase=0.0):
+    pts = [(-5.5, -2.6)]
+    for i in range(23):
+        x = -5.5 + i * 0.5
+        pts.append((x, y + amp * (((i * 7 + int(phase * 10)) % 5) / 4 - 0.5)))
+    pts.append((5.5, -2.6))
+    svg.polygon(pts, colour)
+
+
+def ruined_castle(svg):
+    c = "#3a3448"
+    svg.rect(1.4, -1.2, 3.6, 0.6, c)
+    for x, h in ((1.4, 1.6), (2.2, 1.0), (3.0, 1.9)):
+        svg.rect(x, 0.5, x + 0.5, h, c)
+    svg.polygon([(2.4, 0.6), (2.7, 0.2), (2.9, 0.6)], "#5a2030")
+
+
+def picture_story_teller(svg, second):
+    sky(svg, "st%d" % second, "#2a3a6a" if not second else "#f0b070", "#f0a060" if not second else "#8fb4d8")
+    hills(svg, "#6a6a88" if not second else "#7a9ab8", -0.8, 0.6, 0.3)
+    if not second:
+        ruined_castle(svg)
+    else:
+        glow(svg, "far", (2.6, 0.6), 0.8, 0.8, "#fff0b0", 0.9)
+        svg.circle((2.6, 0.6), 0.18, "#fff8e0")
+    hills(svg, "#3a4a5a", -1.7, 0.4, 0.7)
+    svg.polygon([(-4.0, -0.6), (-3.3, 0.4), (-2.2, 0.1), (-2.9, -0.2)], "#f4f6fa", OUTLINE, 0.03)
+    svg.polygon([(-3.5, -0.2), (-3.1, 0.2), (-2.7, -0.9), (-3.7, -0.9)], "#8fb4d8", OUTLINE, 0.03)
+    svg.circle((-3.2, 0.35), 0.16, "#e8dcd0", OUTLINE, 0.03)
+
+
+def elk(svg, x, y, s):
+    body = "#4a3a2e"
+    svg.ellipse((x, y), 0.9 * s, 0.45 * s, body, OUTLINE, 0.04)
+    for dx in (-0.6, -0.35, 0.45, 0.7):
+        svg.polyline([(x + dx * s, y - 0.2 * s), (x + dx * s, y - 1.2 * s)], body, 0.14 * s)
+    svg.polygon([(x + 0.7 * s, y + 0.1 * s), (x + 1.2 * s, y + 0.9 * s), (x + 1.5 * s, y + 0.75 * s),
+                 (x + 1.0 * s, y - 0.1 * s)], body, OUTLINE, 0.04)
+    for a in (-1, 1):
+        base = (x + 1.3 * s, y + 0.95 * s)
+        svg.polyline([base, (base[0] + 0.2 * a * s, base[1] + 0.6 * s), (base[0] + 0.5 * a * s, base[1] + 0.8 * s)],
+                     "#d8c8a0", 0.07 * s)
+    return (x + 1.35 * s, y + 1.6 * s)
+
+
+def raven(svg, p, s):
+    svg.ellipse(p, 0.22 * s, 0.14 * s, "#14121a", OUTLINE, 0.02)
+    svg.circle((p[0] + 0.2 * s, p[1] + 0.1 * s), 0.09 * s, "#14121a")
+    svg.polygon([(p[0] + 0.27 * s, p[1] + 0.1 * s), (p[0] + 0.4 * s, p[1] + 0.07 * s),
+                 (p[0] + 0.27 * s, p[1] + 0.04 * s)], "#3a3644")
+
+
+def picture_elk_raven(svg, second):
+    if second:
+        sky(svg, "er1", "#0e1430", "#2a3a6a")
+        for i in range(28):
+            svg.circle((-5.2 + (i * 37 % 104) / 10, 0.3 + (i * 53 % 22) / 10), 0.03 + (i % 3) * 0.01, "#f4f0d0")
+    else:
+        sky(svg, "er0", "#a8d0e8", "#e8f0d8")
+    hills(svg, "#4a6a4a" if not second else "#1e2a3a", -0.9, 0.5, 0.2)
+    for i in range(9):
+        x = -5.2 + i * 1.3
+        svg.polygon([(x - 0.4, -1.2), (x, 0.3 + (i % 3) * 0.3), (x + 0.4, -1.2)],
+                    "#2e4a3a" if not second else "#141c28")
+    hills(svg, "#3a5a34" if not second else "#10161e", -1.8, 0.3, 0.5)
+    tip = elk(svg, -0.6, -0.9, 1.0)
+    raven(svg, tip, 1.3)
+
+
 def main():
     for prefix, (rig, look, canvas, poses) in FAMILIES.items():
         family_frames(prefix, rig, look, canvas, poses)
@@ -149,6 +225,10 @@ def main():
     write("Castle Lever Up", 0.7, 0.9, lambda svg: lever(svg, False))
     write("Castle Lever Down", 0.7, 0.9, lambda svg: lever(svg, True))
     write("Stone Door", 1.2, 5, stone_door)
+    write("Ending Story Teller 1", 11, 5.2, lambda svg: picture_story_teller(svg, 0))
+    write("Ending Story Teller 2", 11, 5.2, lambda svg: picture_story_teller(svg, 1))
+    write("Ending Elk And Raven 1", 11, 5.2, lambda svg: picture_elk_raven(svg, 0))
+    write("Ending Elk And Raven 2", 11, 5.2, lambda svg: picture_elk_raven(svg, 1))
 
 
 if __name__ == "__main__":

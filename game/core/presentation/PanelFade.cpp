@@ -19,6 +19,15 @@ void step(const Handle<engine::Image>& panel, bool appear, bool disappear, float
     if (disappear && toward(*panel, 0, speed) == 0) panel->gameObject().setActive(false);
 }
 
+void stepEach(const std::vector<Handle<engine::Image>>& images, std::initializer_list<bool> shown,
+              float speed) {
+    size_t i = 0;
+    for (bool on : shown) {
+        if (i < images.size()) step(images[i], on, !on, speed);
+        ++i;
+    }
+}
+
 void screenStep(const Handle<engine::Image>& screen, bool& toBlack, bool& fromBlack, float speed) {
     if (!screen.alive()) return;
     if (toBlack) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <initializer_list>
+#include <vector>
+
 #include "game/GameTypes.h"
 
 namespace game {
@@ -14,6 +17,10 @@ float toward(engine::Image& image, float target, float speed);
 // The panels' step: appearing shows the panel's object and raises the alpha to 1; disappearing lowers it to 0
 // and then hides the object.
 void step(const Handle<engine::Image>& panel, bool appear, bool disappear, float speed);
+
+// Image i of the list shows while shown[i] is set and fades out otherwise; a missing image is skipped.
+void stepEach(const std::vector<Handle<engine::Image>>& images, std::initializer_list<bool> shown,
+              float speed);
 
 // A full-screen fader's step: fading to black shows the screen and clears its flag at 1; fading from black
 // clears its flag at 0 and hides the screen, so the clear image takes no presses meant for what lies under
