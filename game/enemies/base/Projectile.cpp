@@ -30,7 +30,7 @@ void Projectile::update() {
         if (!v.burstsAtEndOfLife)
             gameObject().world().destroy(gameObject());
         else if (wasLiving)
-            startRoutine(burstCO());
+            startBurst();
     }
     if (v.endsWhenHeroDies && !EnemyReach::heroAlive()) gameObject().world().destroy(gameObject());
 }
@@ -62,16 +62,22 @@ void Projectile::onTriggerEnter2D(engine::Collider2D& other) {
     const std::string& tag = other.gameObject().tag;
     const bool hero = tag == "Brannok";
     if (!values().damages) {
-        if (hero) startRoutine(burstCO());
+        if (hero) startBurst();
     } else {
         if (hero && EnemyReach::heroOpen()) {
             onHeroHit();
             if (const auto d = damage()) EnemyReach::hurtHeroRanged(*d);
-            startRoutine(burstCO());
+            startBurst();
         }
-        if (hero && protectedHeroBursts()) startRoutine(burstCO());
+        if (hero && protectedHeroBursts()) startBurst();
     }
-    if (tag == "Ground Collider") startRoutine(burstCO());
+    if (tag == "Ground Collider") startBurst();
+}
+
+void Projectile::startBurst() {
+    if (values().burstsOnce && bursting_) return;
+    bursting_ = true;
+    startRoutine(burstCO());
 }
 
 Routine Projectile::burstCO() {

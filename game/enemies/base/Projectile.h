@@ -26,6 +26,7 @@ class Projectile : public engine::Behaviour {
         bool damages = true;
         Protected burstsOn = Protected::SkillAndInvincibility;
         bool burstsAtEndOfLife = false; // else it just vanishes
+        bool burstsOnce = false;        // later causes (another contact, the end of life) start no new burst
         bool endsWhenHeroDies = false;  // removed, without a burst, once the hero is dead
         int burstSound = -1;            // -1: none
     };
@@ -71,6 +72,10 @@ class Projectile : public engine::Behaviour {
     virtual void fly();
 
     bool protectedHeroBursts() const;
+
+  private:
+    void startBurst();
+    bool bursting_ = false;
 };
 
 } // namespace game

@@ -4,20 +4,14 @@
 #include "TestFlyer.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/SaveKeys.h"
+#include "game/enemies/castle/AtraDemonessController.h"
 
 namespace {
 
 using Values = game::Flyer::Values;
 
 const Values kBat{.flyTrigger = "vampire_bat_idle", .diveTrigger = "vampire_bat_attack"};
-const Values kDemoness{.flyTrigger = "atra_demoness_fly",
-                       .diveTrigger = "atra_demoness_attack",
-                       .deathTrigger = "atra_demoness_dead",
-                       .diveLevel = true,
-                       .diveReach = 0.05f,
-                       .stunSetsSpeeds = false,
-                       .stayDamage = 0,
-                       .deathSound = 26};
+const Values kDemoness = game::AtraDemonessController::demonessValues();
 
 constexpr engine::Vec2 kFar{0, 0.71f};
 
