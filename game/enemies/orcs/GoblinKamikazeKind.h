@@ -68,7 +68,6 @@ template <class Self> class GoblinKamikazeKind : public PatrolEnemy<Self> {
             .method("GoblinKamikazeLaughSFX", &K::GoblinKamikazeLaughSFX)
             .method("GoblinKamikazeDyingSFX", &K::GoblinKamikazeDyingSFX);
     }
-
 };
 
 } // namespace game

@@ -96,6 +96,12 @@ class BanditFixture : public ::testing::Test {
         return game::AudioManager::instanceAudioManager->soundEffects.at(static_cast<size_t>(index))
             ->isPlaying();
     }
+    // The patrolling-enemy behaviour on an object, whichever member it is.
+    static game::PatrolEnemyCore& patrolOn(engine::Object& o) {
+        for (const auto& c : o.components())
+            if (auto* p = dynamic_cast<game::PatrolEnemyCore*>(c.get())) return *p;
+        throw std::runtime_error(o.path() + " has no patroller");
+    }
     float shakeTimer() { return game::ScreenShakeController::instanceScreenShakeController->shakeTimer; }
 
     std::unique_ptr<app::GameHost> host_;

@@ -15,12 +15,6 @@ struct MemberColumn {
     float knockBackLength, knockBackForce;
 };
 
-game::PatrolEnemyCore& patroller(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* p = dynamic_cast<game::PatrolEnemyCore*>(c.get())) return *p;
-    throw std::runtime_error(o.path() + " has no patroller");
-}
-
 } // namespace
 
 TEST_F(ForestFixture, MembersStartWithTheirColumnOfValues) {
@@ -33,7 +27,7 @@ TEST_F(ForestFixture, MembersStartWithTheirColumnOfValues) {
     };
     for (const MemberColumn& c : columns) {
         SCOPED_TRACE(c.path);
-        auto& p = patroller(object(c.path));
+        auto& p = patrolOn(object(c.path));
         EXPECT_FLOAT_EQ(p.values().moveSpeed, c.moveSpeed);
         EXPECT_FLOAT_EQ(p.enemy_Watch_Threshold, c.watch);
         EXPECT_FLOAT_EQ(p.values().thresholds.attack, c.attack);

@@ -1,8 +1,10 @@
 #pragma once
 #include "BanditFixture.h"
 
+#include "game/enemies/orcs/GoblinArcherController.h"
 #include "game/enemies/orcs/GoblinKamikazeController.h"
 #include "game/enemies/orcs/GoblinKamikazeSpawnController.h"
+#include "game/enemies/orcs/OrcChampionController.h"
 #include "game/enemies/orcs/TheFilthController.h"
 
 // The orcs fixture scene; every test starts with none of the region's enemies published.
@@ -12,6 +14,8 @@ class OrcsFixture : public BanditFixture {
         game::GoblinKamikazeController::instanceGoblinKamikaze.reset();
         game::GoblinKamikazeSpawnController::instanceGoblinKamikaze.reset();
         game::TheFilthController::instanceTheFilth.reset();
+        game::GoblinArcherController::instanceGoblinArcher.reset();
+        game::OrcChampionController::instanceOrcChampion.reset();
         BanditFixture::SetUp();
     }
     void loadOrcs() { load("orcs"); }
@@ -21,9 +25,13 @@ class OrcsFixture : public BanditFixture {
         EXPECT_TRUE(err.empty()) << err;
         return world().instantiate(p, at, rotation);
     }
-    game::GoblinKamikazeController& kamikaze() { return *game::GoblinKamikazeController::instanceGoblinKamikaze; }
+    game::GoblinKamikazeController& kamikaze() {
+        return *game::GoblinKamikazeController::instanceGoblinKamikaze;
+    }
     game::GoblinKamikazeSpawnController& spawned() {
         return *game::GoblinKamikazeSpawnController::instanceGoblinKamikaze;
     }
+    game::GoblinArcherController& archer() { return *game::GoblinArcherController::instanceGoblinArcher; }
+    game::OrcChampionController& champion() { return *game::OrcChampionController::instanceOrcChampion; }
     game::TheFilthController& filth() { return *game::TheFilthController::instanceTheFilth; }
 };

@@ -3,16 +3,6 @@
 
 #include "engine/core/Log.h"
 
-namespace {
-
-game::PatrolEnemyCore& patroller(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* p = dynamic_cast<game::PatrolEnemyCore*>(c.get())) return *p;
-    throw std::runtime_error(o.path() + " has no patroller");
-}
-
-} // namespace
-
 TEST_F(UndeadFixture, MembersStartWithTheirColumnOfValues) {
     loadUndead();
     struct Column {
@@ -30,7 +20,7 @@ TEST_F(UndeadFixture, MembersStartWithTheirColumnOfValues) {
     };
     for (const Column& c : columns) {
         SCOPED_TRACE(c.path);
-        auto& p = patroller(object(c.path));
+        auto& p = patrolOn(object(c.path));
         EXPECT_EQ(p.gameObject().tag, c.tag);
         EXPECT_FLOAT_EQ(p.values().moveSpeed, c.moveSpeed);
         EXPECT_FLOAT_EQ(p.enemy_Watch_Threshold, c.watch);
