@@ -124,6 +124,14 @@ def gravestone(s):
     s.rect(-0.15, 0.14, 0.15, 0.2, "#5a5064")
 
 
+@sprite("Night Cloud", 5, 1.4)
+def night_cloud(s):
+    # Drifts over the play in world space, behind the fighters: pale and without an outline.
+    for cx, cy, rx, ry in ((-1.4, -0.15, 1.1, 0.4), (0.1, 0.1, 1.5, 0.55), (1.5, -0.1, 1.0, 0.38)):
+        s.ellipse((cx, cy), rx, ry, "#4a3a56", None, 0, 0.55)
+    s.ellipse((0, -0.3), 2.3, 0.3, "#5e4868", None, 0, 0.5)
+
+
 def main():
     for name, (w, h, fn) in SPRITES.items():
         s = Svg(w, h)
