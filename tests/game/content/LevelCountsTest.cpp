@@ -27,9 +27,9 @@ const std::set<std::string> kMobClasses = {
     "NecromancerController",     "SnowHedgehogController",   "IceGiantController",
     "VampireLordControllerVer1", "LadyoftheNightController", "VampireBatController"};
 // Objective bosses: their end lowers Enemies.
-const std::set<std::string> kObjectiveClasses = {"BanditBossController", "DragonQueenController",
-                                                 "ZorkogController", "PirateBossController",
-                                                 "TheOldOneController"};
+const std::set<std::string> kObjectiveClasses = {
+    "BanditBossController", "DragonQueenController", "ZorkogController", "PirateBossController",
+    "TheOldOneController",  "TheFilthController",    "RashgukController"};
 
 struct Counts {
     int enemies = 0, chests = 0, mobs = 0;
