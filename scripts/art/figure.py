@@ -91,6 +91,13 @@ def weapon(svg, look, kind, hand, angle, scale=1.0):
                  add(add(a, n, -0.3), d, -0.3), add(add(a, d, -0.2), n, -0.02)]
         svg.polygon(blade, look.metal, OUTLINE, 0.035)
         svg.polyline([add(add(a, n, -0.3), d, 0.1), add(add(a, n, -0.33), d, -0.25)], "#ffffff", 0.015)
+    elif kind == "scythe":
+        # A long snath with the blade hooked back from its top.
+        top = add(hand, d, 1.1 * scale)
+        limb(svg, [add(hand, d, -0.35), top], 0.05, look.handle)
+        blade = [top, add(add(top, n, -0.2), d, 0.05), add(add(top, n, -0.62), d, -0.22),
+                 add(add(top, n, -0.28), d, -0.07), add(top, d, -0.08)]
+        svg.polygon(blade, look.metal, OUTLINE, 0.035)
     elif kind == "bow":
         # The bow stands across the aiming direction, its string drawn back toward the body.
         top, bottom = add(hand, n, 0.42), add(hand, n, -0.42)

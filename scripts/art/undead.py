@@ -1,9 +1,9 @@
 """The undead and frost family (chapter 6): the skeleton, the necromancer and the ice giant on the humanoid
-rig, the snow hedgehog drawn on its own, the spike, the bone pile and the ice floor.
+rig, the Grim Reaper with its scythe, the snow hedgehog drawn on its own, the spike, the bone pile and the ice floor.
 
 Palette: bone #e8e2cc with dark sockets, necromancer robe deep teal #2e4a5a with a bone trim, the ice giant
 frost blue #7fb8e0 with a pale crust and dark blue furs, the hedgehog snow white with ice-blue quills
-#9fd4f0; ice ground #bfe6f7 over a deep blue fill #4b7fa8.
+#9fd4f0, the Reaper a black hooded robe over bone with a frost-blue blade; ice ground #bfe6f7 over a deep blue fill #4b7fa8.
 Run from the repository root: python3 scripts/art/undead.py
 """
 import os
@@ -27,6 +27,10 @@ GIANT_RIG = Rig(head=0.26, torso=0.78, upper_arm=0.46, fore_arm=0.44, thigh=0.5,
 GIANT = Look(skin="#7fb8e0", shirt="#2f4f7a", trousers="#3a5f8c", boots="#e8f4fb", hair="#e8f4fb",
              beard="#e8f4fb", weapon="axe", metal="#cfeaf8", handle="#5a4a3a", trim="#e8f4fb", reach=0.9)
 
+REAPER_RIG = Rig(head=0.22, torso=0.7, upper_arm=0.4, fore_arm=0.38, thigh=0.42, shin=0.42, limb=0.22,
+                 body=0.5, feet=-1.3)
+REAPER = Look(skin=BONE, shirt="#1e1c26", trousers="#17151e", boots="#17151e", hair="#17151e", hat="hood",
+              trim="#2a2733", mask="#0e0c12", weapon="scythe", metal="#b9d6e6", handle="#4a3a2a", cape="#121018")
 FAMILIES = {
     "Skeleton": (SKELETON_RIG, SKELETON, (1.8, 1.6), {
         "Idle": pose(STAND, weapon=150),
@@ -41,6 +45,13 @@ FAMILIES = {
         "Raise": pose(lean=-6, fa=(150, 170), ba=(150, 170), weapon=170),
         "Cast": pose(lean=8, fa=(90, 90), ba=(-20, 10), weapon=80),
         "Summon": pose(lean=-2, fa=(120, 130), ba=(120, 130), weapon=130),
+    }),
+    "Grim Reaper": (REAPER_RIG, REAPER, (3.4, 3.6), {
+        "Idle": pose(STAND, fa=(60, 100), weapon=95, cape=10),
+        "Glide 1": pose(lean=12, fl=(20, 10), bl=(-10, -20), fa=(140, 170), ba=(60, 90), weapon=150, cape=35),
+        "Swing": pose(lean=22, fl=(35, 10), bl=(-20, -25), fa=(40, 20), ba=(20, 0), weapon=-10, cape=40),
+        "Cast": pose(lean=-8, fl=(15, 0), bl=(-15, -5), fa=(160, 175), ba=(150, 170), weapon=175, cape=20),
+        "Sink": pose(lean=30, fl=(60, 40), bl=(40, 30), fa=(100, 130), ba=(90, 120), weapon=120, cape=60),
     }),
     "Ice Giant": (GIANT_RIG, GIANT, (3.0, 3.0), {
         "Idle": pose(STAND, weapon=150),

@@ -1,5 +1,6 @@
 #include "game/enemies/base/EnemyReach.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -69,6 +70,13 @@ void EnemyReach::playSound(int index) {
 
 void EnemyReach::stopSound(int index) {
     AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, index);
+}
+
+bool EnemyReach::soundPlaying(int index) {
+    const auto& audio = AudioManager::instanceAudioManager;
+    if (!audio.alive() || index < 0 || index >= static_cast<int>(audio->soundEffects.size())) return false;
+    const auto& source = audio->soundEffects[static_cast<size_t>(index)];
+    return source.alive() && source->isPlaying();
 }
 
 void EnemyReach::shakeScreen(float intensity, float time) {

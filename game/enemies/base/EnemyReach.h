@@ -35,6 +35,8 @@ struct EnemyReach {
 
     static void playSound(int index);
     static void stopSound(int index);
+    // Whether the list's entry `index` is playing; an entry the list lacks is not.
+    static bool soundPlaying(int index);
     static void shakeScreen(float intensity, float time);
 
     // A regular enemy's death: one more kill, one mob fewer.

@@ -11,9 +11,6 @@ namespace game {
 ENGINE_REGISTER(SkeletonController)
 
 namespace {
-constexpr int kAttackSound = 24;
-constexpr int kWakeUpSound = 27;
-constexpr int kMoveSound = 26;
 constexpr const char* kWakeUpPrepState = "Skeleton_Wake_Up_Prep";
 } // namespace
 
@@ -66,41 +63,14 @@ void SkeletonController::update() {
     countDownInvincibility();
 }
 
-Routine SkeletonController::knockbackEffectCo() {
-    return hitFlashSequence();
-}
-
-void SkeletonController::SkeletonAttack() {
-    EnemyReach::strikeHero(attackPointSkeleton, attackRangeSkeleton, playerLayersSkeleton,
-                           attackDamageSkeleton);
-}
-
 void SkeletonController::SkeletonAttackSFX() {
     EnemyReach::playSound(kAttackSound);
 }
 
-void SkeletonController::SkeletonWakeUpSFX() {
-    EnemyReach::playSound(kWakeUpSound);
-}
-
-void SkeletonController::SkeletonMoveSFX() {
-    if (FrostRegion::heroWithinHearing(enemy) && animInState("Skeleton_Walk"))
-        EnemyReach::playSound(kMoveSound);
-}
-
 void SkeletonController::reflect(engine::Reflector<SkeletonController>& r) {
     using C = SkeletonController;
-    reflectPatrol(r);
-    r.field("skeletonWakeUp", &C::skeletonWakeUp)
-        .field("attackPointSkeleton", &C::attackPointSkeleton)
-        .field("attackRangeSkeleton", &C::attackRangeSkeleton)
-        .field("playerLayersSkeleton", &C::playerLayersSkeleton)
-        .field("attackDamageSkeleton", &C::attackDamageSkeleton)
-        .method("knockbackEffectCo", &C::knockbackEffectCo)
-        .method("SkeletonAttack", &C::SkeletonAttack)
-        .method("SkeletonAttackSFX", &C::SkeletonAttackSFX)
-        .method("SkeletonWakeUpSFX", &C::SkeletonWakeUpSFX)
-        .method("SkeletonMoveSFX", &C::SkeletonMoveSFX);
+    reflectSkeleton(r);
+    r.field("skeletonWakeUp", &C::skeletonWakeUp);
 }
 
 } // namespace game
