@@ -123,7 +123,9 @@ def mud(svg, fill=False):
     svg.polyline([(0.3, 0.05), (0.7, 0.0)], "#4a3c28", 0.04)
     if fill:
         return
-    svg.rect(-1, 0.22, 1, 0.5, "#8a9a3c", OUTLINE, 0.03)
+    svg.rect(-1, 0.22, 1, 0.5, "#8a9a3c")
+    svg.polyline([(-1, 0.485), (1, 0.485)], OUTLINE, 0.03)
+    svg.polyline([(-1, 0.22), (1, 0.22)], "#6f7d30", 0.03)
     for x in [-0.8, -0.45, -0.1, 0.3, 0.65]:
         svg.polygon([(x, 0.45), (x + 0.06, 0.6), (x + 0.12, 0.45)], "#9aab44")
 

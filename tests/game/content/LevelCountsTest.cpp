@@ -25,7 +25,8 @@ const std::set<std::string> kMobClasses = {
     "SpiderTrapmakerController", "PirateLooterController",   "PirateGunslingerController",
     "PirateFirebugController",   "PirateCannonController",   "SkeletonController",
     "NecromancerController",     "SnowHedgehogController",   "IceGiantController",
-    "VampireLordControllerVer1", "LadyoftheNightController", "VampireBatController"};
+    "VampireLordControllerVer1", "LadyoftheNightController", "VampireBatController",
+    "GoblinArcherController",    "GoblinKamikazeController", "OrcChampionController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {
     "BanditBossController", "DragonQueenController", "ZorkogController", "PirateBossController",
@@ -58,7 +59,8 @@ TEST(LevelCountsTest, EveryLevelCountsWhatItHolds) {
                 if (auto* chest = dynamic_cast<game::PickUp*>(c.get());
                     chest && !chest->isSoulPoint && !chest->isHeal)
                     ++held.chests;
-                if (type == "PirateMapController") ++held.enemies; // an objective, though no enemy
+                // Objectives, though no enemies.
+                if (type == "PirateMapController" || type == "OrcBannerController") ++held.enemies;
                 if (!dynamic_cast<game::EnemiesBase*>(c.get())) continue;
                 if (kMobClasses.count(type))
                     ++held.mobs;

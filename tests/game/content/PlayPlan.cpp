@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/common/GameHost.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/SaveKeys.h"
@@ -86,6 +87,11 @@ bool parseLine(const std::vector<std::string>& w, PlayStep& s, std::string& why)
                 s.until = PlayStep::Until::Dead;
                 s.target = next();
                 if (s.target.empty()) return why = "\"until " + c + "\" needs an object path", false;
+            } else if (c == "state") {
+                s.until = PlayStep::Until::InState;
+                s.target = next();
+                s.state = next();
+                if (s.state.empty()) return why = "\"until state\" needs an object path and a state", false;
             } else {
                 const std::string op = next();
                 if (c == "x" && op == ">")
@@ -169,6 +175,11 @@ bool stepDone(app::GameHost& host, const PlayStep& s, const std::string& scene, 
         if (const auto flyer = o->getComponent<game::Flyer>(); flyer.alive()) return flyer->dead;
         const auto enemy = o->getComponent<game::PatrolEnemyCore>();
         return enemy.alive() && enemy->dead;
+    }
+    case PlayStep::Until::InState: {
+        engine::Object* o = host.world().findPath(s.target);
+        const auto anim = o ? o->getComponent<engine::Animator>() : engine::Handle<engine::Animator>();
+        return anim.alive() && anim->isInState(s.state);
     }
     case PlayStep::Until::Seconds:
         return t >= s.value;

@@ -11,14 +11,16 @@ class GameHost;
 //   MOVE [slash] [jump] [invincible] [press KEY] (until COND | for SECONDS) [within SECONDS]
 //   MOVE:  right | left | stay | toward OBJECT_PATH (runs to the object, then stands facing it)
 //   COND:  x > N | x < N | mobs <= N | enemies <= N | unlocked | dead OBJECT_PATH (a patrolling enemy
-//          or a flyer, dead or gone)
+//          or a flyer, dead or gone) | state OBJECT_PATH STATE (its animator is in that state: a prop's
+//          moment, such as a drawbridge down)
 // '#' starts a comment; names with spaces are written in double quotes. A step that has not ended within
 // its limit (default 60 s, at 60 fixed frames a second) fails the run, as does a fall of the hero.
 struct PlayStep {
     enum class Move { Right, Left, Stay, Toward };
-    enum class Until { XAbove, XBelow, MobsAtMost, EnemiesAtMost, Unlocked, Dead, Seconds };
+    enum class Until { XAbove, XBelow, MobsAtMost, EnemiesAtMost, Unlocked, Dead, InState, Seconds };
     Move move = Move::Stay;
     std::string target;
+    std::string state; // with InState
     std::string press; // a key pressed once as the step begins (a panel's button shortcut)
     bool slash = false, jump = false, invincible = false;
     Until until = Until::Seconds;

@@ -16,14 +16,14 @@ TEST_F(OrcsFixture, MembersStartWithTheirColumnOfValues) {
         int health;
         float knockBackLength, knockBackForce;
     } columns[] = {
-        {"Goblin Archer/Body", "GoblinArcherDead", "Ranged Enemies", game::PatrolVariant::Ranged, 0, 20, 17, -1,
-         17, 50, -1, 0},
-        {"Goblin Kamikaze/Body", "GoblinKamikazeDead", "Melee Enemies", game::PatrolVariant::Melee, 7, 10, 1.5f,
-         -1, 1.5f, 10, 0.15f, 0.7f},
-        {"Goblin Kamikaze Spawn/Body", "GoblinKamikazeDead", "Other Enemies", game::PatrolVariant::Melee, 7, 20,
+        {"Goblin Archer/Body", "GoblinArcherDead", "Ranged Enemies", game::PatrolVariant::Ranged, 0, 20, 17,
+         -1, 17, 50, -1, 0},
+        {"Goblin Kamikaze/Body", "GoblinKamikazeDead", "Melee Enemies", game::PatrolVariant::Melee, 7, 10,
          1.5f, -1, 1.5f, 10, 0.15f, 0.7f},
-        {"Orc Champion/Body", "OrcChampionDead", "Melee Enemies", game::PatrolVariant::Pushing, 2, 10, 2, 1, 2, 70,
-         0.15f, 0.7f},
+        {"Goblin Kamikaze Spawn/Body", "GoblinKamikazeDead", "Other Enemies", game::PatrolVariant::Melee, 7,
+         20, 1.5f, -1, 1.5f, 10, 0.15f, 0.7f},
+        {"Orc Champion/Body", "OrcChampionDead", "Melee Enemies", game::PatrolVariant::Pushing, 2, 10, 2, 1,
+         2, 70, 0.15f, 0.7f},
     };
     for (const Column& c : columns) {
         SCOPED_TRACE(c.path);
