@@ -26,7 +26,8 @@ const std::set<std::string> kMobClasses = {
     "PirateFirebugController",   "PirateCannonController",   "SkeletonController",
     "NecromancerController",     "SnowHedgehogController",   "IceGiantController",
     "VampireLordControllerVer1", "LadyoftheNightController", "VampireBatController",
-    "GoblinArcherController",    "GoblinKamikazeController", "OrcChampionController"};
+    "GoblinArcherController",    "GoblinKamikazeController", "OrcChampionController",
+    "AtraDemonessController",    "AtraMageController",       "JhinController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {
     "BanditBossController", "DragonQueenController", "ZorkogController", "PirateBossController",

@@ -15,6 +15,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/enemies/base/Flyer.h"
 #include "game/enemies/base/PatrolEnemyCore.h"
+#include "game/enemies/jhin/JhinController.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ bool stepDone(app::GameHost& host, const PlayStep& s, const std::string& scene, 
         engine::Object* o = host.world().findPath(s.target);
         if (!o || !o->alive()) return true;
         if (const auto flyer = o->getComponent<game::Flyer>(); flyer.alive()) return flyer->dead;
+        if (const auto jhin = o->getComponent<game::JhinController>(); jhin.alive()) return jhin->JhinDead;
         const auto enemy = o->getComponent<game::PatrolEnemyCore>();
         return enemy.alive() && enemy->dead;
     }

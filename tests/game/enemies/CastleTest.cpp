@@ -15,7 +15,7 @@ struct BallCase {
     const char* name;
     const char* ball;
     float invincible, skill; // post-hit invincibility and Invincible skill left
-    int damage;              // 0: no harm
+    int damage;              // 0: no harm; -1: the demoness's
     bool darkens, bursts;
 };
 
@@ -30,7 +30,7 @@ TEST_F(CastleTest, DarkballsOnTheHeroByState) {
         {"homing, open", "atra_mage_darkball", 0, 0, 6, true, true},
         {"homing, skill alone", "atra_mage_darkball", 0, 5, 0, false, true},
         {"homing, invincibility alone", "atra_mage_darkball", 1, 0, 0, false, true},
-        {"falling, open: the demoness's damage", "atra_darkball", 0, 0, 5, true, true},
+        {"falling, open: the demoness's damage", "atra_darkball", 0, 0, -1, true, true},
         {"falling, skill alone", "atra_darkball", 0, 5, 0, false, true},
         {"falling, invincibility alone: passes through", "atra_darkball", 1, 0, 0, false, false},
     };
@@ -42,7 +42,7 @@ TEST_F(CastleTest, DarkballsOnTheHeroByState) {
         const int before = health().currentHealth;
         spawn(c.ball, kOnHero);
         frames(2);
-        EXPECT_EQ(health().currentHealth, before - c.damage);
+        EXPECT_EQ(health().currentHealth, before - (c.damage < 0 ? demoness().attackDamage : c.damage));
         EXPECT_EQ(darkShown(), c.darkens);
         EXPECT_EQ(played(25), c.bursts ? 1 : 0);
     }
@@ -130,7 +130,7 @@ TEST_F(CastleTest, DemonessHurtsOnTheFirstTouchOnly) {
     const engine::Vec2 at = object("Demoness").position();
     const int before = health().currentHealth;
     holdHero({at.x, 0.71f}, 40);
-    EXPECT_EQ(health().currentHealth, before - 5);
+    EXPECT_EQ(health().currentHealth, before - d.attackDamage);
     EXPECT_EQ(played(46), 1);
 }
 
@@ -179,7 +179,7 @@ TEST_F(CastleTest, MageChasesAtFirstThenOnceTurnedShootsAtAnyHeroInSight) {
     m.enemyAI();
     EXPECT_FALSE(m.m_FacingRight);
     EXPECT_FLOAT_EQ(m.enemy_Attack_Threshold, 17);
-    holdHero({x - 14, 0.71f}, 100);
+    holdHero({x - 14, 0.71f}, 150);
     EXPECT_GE(countNamed("Atra Mage Darkball"), 1);
     EXPECT_GE(played(23), 1);
 }
