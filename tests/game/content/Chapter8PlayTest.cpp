@@ -4,5 +4,8 @@
 #include "ChapterPlay.h"
 
 TEST(Chapter8PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
-    ChapterPlay::play({{"Chapter 8-1", "chapter_8-1_plan.txt", false}}, "Chapter 7-3", [] {});
+    ChapterPlay::play({{"Chapter 8-1", "chapter_8-1_plan.txt", false},
+                       {"Chapter 8-2", "chapter_8-2_plan.txt", false},
+                       {"Chapter 8-3", "chapter_8-3_plan.txt", false}},
+                      "Chapter 7-3", [] {});
 }
