@@ -4,5 +4,7 @@
 #include "ChapterPlay.h"
 
 TEST(Chapter7PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
-    ChapterPlay::play({{"Chapter 7-1", "chapter_7-1_plan.txt", false}}, "Chapter 6-3", [] {});
+    ChapterPlay::play(
+        {{"Chapter 7-1", "chapter_7-1_plan.txt", false}, {"Chapter 7-2", "chapter_7-2_plan.txt", false}},
+        "Chapter 6-3", [] {});
 }
