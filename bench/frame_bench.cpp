@@ -2,6 +2,9 @@
 // running, so the growth with N shows (it should be linear).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
@@ -25,6 +28,49 @@ class Ticker : public engine::Behaviour {
 
 } // namespace
 ENGINE_REGISTER(Ticker)
+
+namespace {
+
+std::unique_ptr<engine::Engine> tickers(int n) {
+    engine::Time::reset();
+    auto e = std::make_unique<engine::Engine>();
+    for (int i = 0; i < n; ++i)
+        e->world().createObject("ticker")->addComponent<Ticker>();
+    e->frame(1.0 / 60);
+    return e;
+}
+
+// Seconds a frame of an engine with n tickers, over `frames` frames; one engine at a time, as the engine
+// and its world are the process's current ones.
+double frameSeconds(int n, int frames) {
+    auto e = tickers(n);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        e->frame(1.0 / 60);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
+}
+
+} // namespace
+
+// 10x the behaviours against 1x in one run, in alternating blocks so the ratio holds on a busy machine.
+// Reported time is the 10x engine's frame.
+static void BM_TenTimesTheBehaviours(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        small += frameSeconds(n, 100);
+        const double l = frameSeconds(10 * n, 20);
+        large += l;
+        state.SetIterationTime(l);
+    }
+    state.counters["1x_us"] = benchmark::Counter(small * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = small > 0 ? large / small : 0;
+}
+BENCHMARK(BM_TenTimesTheBehaviours)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 static void BM_FrameWithBehavioursAndRoutines(benchmark::State& state) {
     engine::Time::reset();

@@ -1,12 +1,11 @@
-// Frame cost of the engine's physics beside Box2D alone, on the same scene: a ground and n boxes in
-// columns that fall and pile up. Each iteration runs one engine frame (one 0.02 s step, with contact
+// Frame cost of the engine's physics beside Box2D alone, on the same scene: n boxes in a row resting on
+// one long ground. Each iteration runs one engine frame (one 0.02 s step, with contact
 // callbacks to a behaviour on every box) and one step of a bare Box2D world built the same way.
 // Reported time is the engine's; "box2d_ms" is the bare world's, "ratio" the engine's cost over it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -33,17 +32,15 @@ class ContactCounter : public engine::Behaviour {
 constexpr float kBox = 0.5f, kFriction = 0.4f, kStep = 0.02f;
 
 struct Scene {
-    int columns;
     float groundWidth;
     std::vector<b2Vec2> boxes;
 };
 
 Scene layout(int n) {
     Scene s;
-    s.columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
-    s.groundWidth = s.columns * 0.6f + 2;
+    s.groundWidth = n * 0.6f + 2;
     for (int i = 0; i < n; ++i)
-        s.boxes.push_back({(i % s.columns) * 0.6f - s.columns * 0.3f, 1 + (i / s.columns) * 0.55f});
+        s.boxes.push_back({i * 0.6f - n * 0.3f, 0.76f});
     return s;
 }
 
@@ -123,4 +120,10 @@ void PhysicsFrame(benchmark::State& state) {
 
 ENGINE_REGISTER(ContactCounter)
 
-BENCHMARK(PhysicsFrame)->Arg(50)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsFrame)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@ Json dumpObject(const Object& o) {
     Json j = Json::object();
     j["path"] = o.path();
     j["active"] = o.activeSelf();
-    j["tag"] = o.tag;
+    j["tag"] = o.tag.str();
     j["layer"] = Layers::name(o.layer).empty() ? Json(o.layer) : Json(Layers::name(o.layer));
     const Vec2 p = o.position();
     j["position"] = Json::array({jsonFloat(p.x), jsonFloat(p.y)});

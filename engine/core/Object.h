@@ -2,11 +2,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Tag.h"
 
 namespace engine {
 
@@ -22,7 +24,7 @@ class Object : public std::enable_shared_from_this<Object> {
     Object& operator=(const Object&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag = "Untagged";
     int layer = 0;
 
     bool alive() const { return inWorld_; }
@@ -65,6 +67,8 @@ class Object : public std::enable_shared_from_this<Object> {
     template <class T> Handle<T> addComponent();
     Handle<Behaviour> addComponent(const TypeInfo& type);
     template <class T> Handle<T> getComponent() const;
+    // The first component of the type, without making a handle: for the engine's per-frame walks.
+    template <class T> T* findComponent() const;
     template <class T> std::vector<Handle<T>> getComponents() const;
     // Self first, then descendants depth first; inactive objects are skipped unless asked for.
     template <class T> Handle<T> getComponentInChildren(bool includeInactive = false) const;
@@ -105,9 +109,28 @@ template <class T> Handle<T> Object::addComponent() {
     return attach(std::make_unique<T>()).template as<T>();
 }
 
+// A class that declares its own type information is recognised by it, a walk up a short chain of bases;
+// anything else (an interface, a class without its own declaration) by dynamic_cast.
+template <class T> T* componentAs(Behaviour* b) {
+    if constexpr (requires { typename T::ReflectedSelf; }) {
+        if constexpr (std::is_same_v<typename T::ReflectedSelf, T>)
+            return b->type().derivesFrom(T::staticType()) ? static_cast<T*>(b) : nullptr;
+        else
+            return dynamic_cast<T*>(b);
+    } else {
+        return dynamic_cast<T*>(b);
+    }
+}
+
+template <class T> T* Object::findComponent() const {
+    for (const auto& c : components_)
+        if (auto* p = componentAs<T>(c.get())) return p;
+    return nullptr;
+}
+
 template <class T> Handle<T> Object::getComponent() const {
     for (const auto& c : components_)
-        if (auto* p = dynamic_cast<T*>(c.get()))
+        if (auto* p = componentAs<T>(c.get()))
             return Handle<T>(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
     return {};
 }
@@ -115,7 +138,7 @@ template <class T> Handle<T> Object::getComponent() const {
 template <class T> std::vector<Handle<T>> Object::getComponents() const {
     std::vector<Handle<T>> out;
     for (const auto& c : components_)
-        if (auto* p = dynamic_cast<T*>(c.get()))
+        if (auto* p = componentAs<T>(c.get()))
             out.emplace_back(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
     return out;
 }
@@ -124,7 +147,7 @@ template <class T>
 void Object::collectInChildren(std::vector<Handle<T>>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_) {
-        if (auto* p = dynamic_cast<T*>(c.get())) {
+        if (auto* p = componentAs<T>(c.get())) {
             out.emplace_back(std::shared_ptr<T>(const_cast<Object*>(this)->shared_from_this(), p));
             if (firstOnly) return;
         }

@@ -68,6 +68,7 @@ class TypeRegistry {
 #define ENGINE_BEHAVIOUR(Class, Base)                                                                        \
   public:                                                                                                    \
     using Super = Base;                                                                                      \
+    using ReflectedSelf = Class;                                                                             \
     static const ::engine::TypeInfo& staticType();                                                           \
     const ::engine::TypeInfo& type() const override {                                                        \
         return staticType();                                                                                 \

@@ -30,6 +30,7 @@ World* World::current() {
 Handle<Object> World::createObject(std::string name, Object* parent) {
     auto o = std::make_shared<Object>(*this, std::move(name));
     o->seq_ = nextSeq_++;
+    ++objectsChanged_;
     o->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(o);
     return o->handle();
@@ -200,11 +201,20 @@ void World::forEachObject(const std::function<void(Object&)>& fn) const {
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+    // Every enemy looks for the hero when created: an index of the objects by tag, built in one walk and
+    // kept until an object comes, goes or is retagged, keeps a scene's load linear.
+    if (tagIndexAt_ != std::pair{objectsChanged_, Tag::changes()}) {
+        tagIndex_.clear();
+        forEachObject([&](Object& o) { tagIndex_[o.tag.str()].push_back(&o); });
+        for (auto& [name, objects] : tagIndex_)
+            std::stable_sort(objects.begin(), objects.end(),
+                             [](Object* a, Object* b) { return a->seq_ < b->seq_; });
+        tagIndexAt_ = {objectsChanged_, Tag::changes()};
+    }
     std::vector<Object*> out;
-    forEachObject([&](Object& o) {
-        if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
-    });
-    std::stable_sort(out.begin(), out.end(), [](Object* a, Object* b) { return a->seq_ < b->seq_; });
+    if (auto it = tagIndex_.find(tag); it != tagIndex_.end())
+        for (Object* o : it->second)
+            if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
@@ -420,6 +430,7 @@ void World::removeComponent(Behaviour& b) {
 
 void World::removeObject(Object& o) {
     auto keep = o.shared_from_this();
+    ++objectsChanged_;
     if (o.activeInHierarchy()) deactivateTree(o);
     std::vector<Object*> tree;
     std::function<void(Object&)> collect = [&](Object& x) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,9 @@ class World {
 
     std::vector<std::shared_ptr<Object>> roots_;
     uint64_t nextSeq_ = 1;
+    uint64_t objectsChanged_ = 0; // objects created or removed
+    mutable std::map<std::string, std::vector<Object*>, std::less<>> tagIndex_;
+    mutable std::pair<uint64_t, uint64_t> tagIndexAt_{~0ull, ~0ull}; // objectsChanged_, Tag::changes()
     RoutineId nextRoutine_ = 1;
     List update_, fixed_, late_, pending_;
     std::vector<Behaviour*> startQueue_;

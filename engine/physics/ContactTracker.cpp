@@ -26,6 +26,10 @@ struct Candidates : b2QueryCallback {
     }
 };
 
+bool samePose(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+}
+
 } // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -116,8 +120,12 @@ void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
                 if (g->IsSensor() && cg->creationOrder() < cf->creationOrder()) continue;
                 if (!filter.shouldCollide(*cf, *cg)) continue;
                 const b2Transform& xf = body->GetTransform();
-                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, other->GetTransform()))
-                    add(cf, cg, true, nullptr);
+                const b2Transform& xg = other->GetTransform();
+                OverlapSeen& seen = overlapsSeen_[{f, g}];
+                if (!samePose(seen.a, xf) || !samePose(seen.b, xg)) {
+                    seen = {xf, xg, b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xg)};
+                }
+                if (seen.hit) add(cf, cg, true, nullptr);
             }
         }
     }

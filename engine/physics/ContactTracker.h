@@ -1,8 +1,10 @@
 #pragma once
+#include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,8 @@ class ContactTracker : public b2ContactListener {
     void BeginContact(b2Contact* contact) override;
 
     void beginStep() { approach_.clear(); }
+    // Fixtures came or went: overlaps remembered by fixture may name other shapes now.
+    void shapesChanged() { overlapsSeen_.clear(); }
     void gather(b2World& world, const LayerFilter& filter);
     void deliver();
     size_t touching() const { return previous_.size(); }
@@ -78,6 +82,19 @@ class ContactTracker : public b2ContactListener {
     std::vector<Event> events_;
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;
+    // Trigger overlaps between bodies Box2D does not pair, by fixture pair, with the poses they were tested
+    // at: most of these bodies stand still, so the shape test is run again only when one has moved.
+    struct OverlapSeen {
+        b2Transform a, b;
+        bool hit;
+    };
+    struct FixturePairHash {
+        size_t operator()(const std::pair<const b2Fixture*, const b2Fixture*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const b2Fixture*, const b2Fixture*>, OverlapSeen, FixturePairHash>
+        overlapsSeen_;
 };
 
 } // namespace engine

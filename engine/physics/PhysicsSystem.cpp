@@ -61,6 +61,19 @@ void readPose(const Object& o, BodyLink& l) {
     l.rotation = l.world.rotationDegrees();
 }
 
+template <class T> auto placeOf(std::vector<T*>& list, const T* x) {
+    return std::lower_bound(list.begin(), list.end(), x->creationOrder(),
+                            [](const T* e, uint64_t seq) { return e->creationOrder() < seq; });
+}
+template <class T> void insertInOrder(std::vector<T*>& list, T* x) {
+    auto at = placeOf(list, x);
+    if (at == list.end() || *at != x) list.insert(at, x);
+}
+template <class T> void eraseInOrder(std::vector<T*>& list, const T* x) {
+    auto at = placeOf(list, x);
+    if (at != list.end() && *at == x) list.erase(at);
+}
+
 struct Found : b2QueryCallback {
     std::vector<b2Fixture*> fixtures;
     bool ReportFixture(b2Fixture* f) override {
@@ -86,19 +99,20 @@ void PhysicsSystem::newWorld() {
 // An emptied world (a scene unloaded) is replaced by a fresh one, so a scene plays the same however it was
 // reached.
 void PhysicsSystem::destroyBody(b2Body* b) {
+    contacts_.shapesChanged();
     world_->DestroyBody(b);
     if (world_->GetBodyCount() == 0) newWorld();
 }
 
 PhysicsSystem::~PhysicsSystem() {
     // Components that outlive the world must not point into it.
-    for (auto& [seq, rb] : bodies_) {
+    for (RigidBody2D* rb : bodies_) {
         rb->link_.body = nullptr;
         rb->system_ = nullptr;
         rb->colliders_.clear();
         rb->handle_.reset();
     }
-    for (auto& [seq, c] : colliders_) {
+    for (Collider2D* c : colliders_) {
         c->fixtures_.clear();
         c->body_ = nullptr;
         c->own_.body = nullptr;
@@ -140,7 +154,7 @@ void PhysicsSystem::addBody(RigidBody2D& rb) {
     rb.system_ = this;
     rb.handle_ = rb.self<RigidBody2D>();
     rb.move_ = {};
-    bodies_[rb.creationOrder()] = &rb;
+    insertInOrder(bodies_, &rb);
     // Colliders below that were on their own (or on a body further up) now belong to this one.
     for (const auto& h : o.getComponentsInChildren<Collider2D>()) {
         Collider2D& c = *h;
@@ -168,7 +182,7 @@ void PhysicsSystem::removeBody(RigidBody2D& rb) {
         resetMass(next);
     }
     destroyBody(b);
-    bodies_.erase(rb.creationOrder());
+    eraseInOrder(bodies_, &rb);
     rb.colliders_.clear();
     rb.system_ = nullptr;
     rb.handle_.reset();
@@ -227,7 +241,7 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     c.handle_ = c.self<Collider2D>();
     c.layer_ = o.layer;
     c.parentSeen_ = o.parent();
-    colliders_[c.creationOrder()] = &c;
+    insertInOrder(colliders_, &c);
     RigidBody2D* rb = carrierOf(c);
     attach(c, rb);
     resetMass(rb);
@@ -238,7 +252,7 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     detach(c);
     resetMass(rb);
     ++c.generation_;
-    colliders_.erase(c.creationOrder());
+    eraseInOrder(colliders_, &c);
     c.system_ = nullptr;
     c.handle_.reset();
 }
@@ -303,6 +317,7 @@ void PhysicsSystem::createFixtures(Collider2D& c) {
     def.isSensor = c.trigger_;
     def.density = 0; // set by resetMass
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    contacts_.shapesChanged();
     for (const b2PolygonShape& s : shapes.polygons()) {
         def.shape = &s;
         c.fixtures_.push_back(c.body_->CreateFixture(&def));
@@ -314,6 +329,7 @@ void PhysicsSystem::createFixtures(Collider2D& c) {
 }
 
 void PhysicsSystem::destroyFixtures(Collider2D& c) {
+    if (!c.fixtures_.empty()) contacts_.shapesChanged();
     for (b2Fixture* f : c.fixtures_)
         c.body_->DestroyFixture(f);
     c.fixtures_.clear();
@@ -345,7 +361,7 @@ void PhysicsSystem::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
 
 void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
     settings_.setLayersCollide(a, b, !ignore);
-    for (auto& [seq, c] : colliders_)
+    for (Collider2D* c : colliders_)
         if (c->layer_ == a || c->layer_ == b) refilter(*c);
 }
 
@@ -396,7 +412,7 @@ void PhysicsSystem::physicsStep(float dt) {
 
 // Layers and parents are plain values code may change at any time.
 void PhysicsSystem::refresh() {
-    for (auto& [seq, c] : colliders_) {
+    for (Collider2D* c : colliders_) {
         Object& o = c->gameObject();
         if (o.layer != c->layer_) {
             c->layer_ = o.layer;
@@ -441,18 +457,18 @@ void PhysicsSystem::fitShapes(Collider2D& c, const BodyLink& l) {
 }
 
 void PhysicsSystem::syncTransforms() {
-    for (auto& [seq, rb] : bodies_) {
+    for (RigidBody2D* rb : bodies_) {
         const bool changed = follow(rb->gameObject(), rb->link_);
         for (Collider2D* c : rb->colliders_)
             if (changed || &c->gameObject() != &rb->gameObject()) fitShapes(*c, rb->link_);
     }
-    for (auto& [seq, c] : colliders_)
+    for (Collider2D* c : colliders_)
         if (!c->attached_ && c->own_.body && follow(c->gameObject(), c->own_)) fitShapes(*c, c->own_);
 }
 
 void PhysicsSystem::beforeStep(float dt) {
     const Vec2 g = settings_.gravity;
-    for (auto& [seq, rb] : bodies_) {
+    for (RigidBody2D* rb : bodies_) {
         b2Body* b = rb->link_.body;
         if (b->GetType() == b2_staticBody) continue;
         RigidBody2D::Move& m = rb->move_;
@@ -488,7 +504,7 @@ void PhysicsSystem::beforeStep(float dt) {
 }
 
 void PhysicsSystem::afterStep() {
-    for (auto& [seq, rb] : bodies_) {
+    for (RigidBody2D* rb : bodies_) {
         b2Body* b = rb->link_.body;
         if (b->GetType() == b2_staticBody) continue;
         RigidBody2D::Move& m = rb->move_;
@@ -523,7 +539,7 @@ void PhysicsSystem::afterStep() {
 // object under a moving body is carried by it; the next step's sync then moves its body along.
 void PhysicsSystem::writeBack() {
     writes_.clear();
-    for (auto& [seq, rb] : bodies_) {
+    for (RigidBody2D* rb : bodies_) {
         const b2Body* b = rb->link_.body;
         if (b->GetType() == b2_staticBody) continue;
         const BodyLink& l = rb->link_;

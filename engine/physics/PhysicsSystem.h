@@ -81,8 +81,9 @@ class PhysicsSystem : public System {
     LayerFilter filter_{settings_};
     ContactTracker contacts_;
     std::unique_ptr<b2World> world_;
-    std::map<uint64_t, RigidBody2D*> bodies_; // by creation order, so every pass runs in the same order
-    std::map<uint64_t, Collider2D*> colliders_;
+    // By creation order, so every pass runs in the same order; contiguous, as every step walks them.
+    std::vector<RigidBody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
     struct Write {
         RigidBody2D* rb;
         Mat3 parent;

@@ -1,7 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
@@ -16,13 +15,13 @@ namespace {
 
 Canvas* enabledCanvas(const Object& o) {
     for (const auto& c : o.components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
+        if (auto* canvas = componentAs<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 
 RectF childRect(const Object& o, const RectF& parent) {
-    auto r = o.getComponent<UiRect>();
-    return r.empty() ? parent : r->layoutIn(parent);
+    const UiRect* r = o.findComponent<UiRect>();
+    return r ? r->layoutIn(parent) : parent;
 }
 
 RectF scaled(const RectF& r, float s) {
@@ -61,6 +60,15 @@ std::vector<std::pair<Canvas*, Object*>> rootCanvases(const World& world) {
     return out;
 }
 
+// Parents before children, earlier siblings first.
+void layOut(Object& o, const RectF& rect, float s, std::vector<UiLayout::Element>& out) {
+    if (!o.activeSelf()) return;
+    out.push_back({&o, scaled(rect, s), s});
+    if (Slider* sl = o.findComponent<Slider>(); sl && sl->enabled()) sl->refresh();
+    for (const auto& ch : o.children())
+        layOut(*ch, childRect(*ch, rect), s, out);
+}
+
 } // namespace
 
 Vec2 UiLayout::currentScreen() {
@@ -78,14 +86,7 @@ std::vector<UiLayout::Element> UiLayout::build(World& world, Vec2 screen) {
     std::vector<Element> out;
     for (const auto& [canvas, root] : roots) {
         const float s = canvas->scaleFor(screen);
-        std::function<void(Object&, const RectF&)> walk = [&](Object& o, const RectF& rect) {
-            if (!o.activeSelf()) return;
-            out.push_back({&o, scaled(rect, s), s});
-            if (auto sl = o.getComponent<Slider>(); !sl.empty() && sl->enabled()) sl->refresh();
-            for (const auto& ch : o.children())
-                walk(*ch, childRect(*ch, rect));
-        };
-        walk(*root, {0, 0, screen.x / s, screen.y / s});
+        layOut(*root, {0, 0, screen.x / s, screen.y / s}, s, out);
     }
     return out;
 }

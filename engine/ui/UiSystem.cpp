@@ -119,9 +119,10 @@ void UiSystem::input() {
     const Object* panel = topPanel(elements, screen);
     for (const auto& el : elements) {
         if (panel && !inside(*el.object, panel)) continue;
-        for (const auto& b : el.object->getComponents<Button>())
-            if (b->enabled() && !b->shortcut.empty() && in->keyboard().down(b->shortcut.code))
-                shortcuts.push_back(b);
+        for (const auto& c : el.object->components())
+            if (Button* b = componentAs<Button>(c.get());
+                b && b->enabled() && !b->shortcut.empty() && in->keyboard().down(b->shortcut.code))
+                shortcuts.emplace_back(std::shared_ptr<Button>(el.object->shared_from_this(), b));
     }
     for (auto& b : shortcuts)
         b->click(); // each checks again: an earlier click may have hidden it
