@@ -40,35 +40,36 @@ std::unique_ptr<engine::Engine> tickers(int n) {
     return e;
 }
 
-// Seconds a frame of an engine with n tickers, over `frames` frames; one engine at a time, as the engine
-// and its world are the process's current ones.
-double frameSeconds(int n, int frames) {
-    auto e = tickers(n);
+// Seconds a frame of an engine with n tickers, over `frames` frames. One engine at a time: an engine and
+// its world are the process's current ones.
+double frameSeconds(engine::Engine& e, int frames) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)
-        e->frame(1.0 / 60);
+        e.frame(1.0 / 60);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
 }
 
 } // namespace
 
-// 10x the behaviours against 1x in one run, in alternating blocks so the ratio holds on a busy machine.
-// Reported time is the 10x engine's frame.
+// 10x the behaviours against 1x in one run. Reported time is the 10x engine's frame. The 10x engine is
+// left standing at the end: tearing a world down removes its roots one by one, which is quadratic in their
+// number (a known cost of unloading, not of a frame).
 static void BM_TenTimesTheBehaviours(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     double small = 0, large = 0;
     for (auto _ : state) {
-        small += frameSeconds(n, 100);
-        const double l = frameSeconds(10 * n, 20);
-        large += l;
-        state.SetIterationTime(l);
+        small = frameSeconds(*tickers(n), 200);
+        auto big = tickers(10 * n);
+        large = frameSeconds(*big, 40);
+        state.SetIterationTime(large);
+        static_cast<void>(big.release()); // see above
     }
-    state.counters["1x_us"] = benchmark::Counter(small * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["1x_us"] = small * 1e6;
     state.counters["ratio"] = small > 0 ? large / small : 0;
 }
 BENCHMARK(BM_TenTimesTheBehaviours)
     ->Arg(10000)
-    ->Iterations(5)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
