@@ -45,7 +45,8 @@ void SkeletonSpawnController::start() {
     PatrolEnemyCore::start();
     theCOLSkeletonSpawn.call(&engine::Collider2D::setTrigger, true);
     theRB.call(&engine::RigidBody2D::setGravityScale, 0.0f);
-    gameObject().world().instantiate(skeletonSpawnParticles, gameObject().position(), gameObject().rotation());
+    gameObject().world().instantiate(skeletonSpawnParticles, gameObject().position(),
+                                     gameObject().rotation());
     EnemyReach::playSound(kSoilBurstSound);
 }
 

@@ -72,7 +72,8 @@ TEST_F(GrimReaperTest, OneCycleInOrderWaitsForExactlyItsTwoRaisedSkeletons) {
     EXPECT_EQ(countNamed("Skeleton Spawn Particles"), 2);
 
     // Both rise out of the ground, wake and fight; the boss stays under while any lives.
-    ASSERT_TRUE(until([&] { return raised()[0]->skeletonSpawnWakeUp && raised()[1]->skeletonSpawnWakeUp; }, 6));
+    ASSERT_TRUE(
+        until([&] { return raised()[0]->skeletonSpawnWakeUp && raised()[1]->skeletonSpawnWakeUp; }, 6));
     EXPECT_LT(bossAt().y, 0);
     EXPECT_EQ(b.currentState, State::intoground);
     EXPECT_FLOAT_EQ(b.shotCounter, b.finishShots);
