@@ -30,8 +30,9 @@ const std::set<std::string> kMobClasses = {
     "AtraDemonessController",    "AtraMageController",       "JhinController"};
 // Objective bosses: their end lowers Enemies.
 const std::set<std::string> kObjectiveClasses = {
-    "BanditBossController", "DragonQueenController", "ZorkogController",  "PirateBossController",
-    "TheOldOneController",  "TheFilthController",    "RashgukController", "AtraKingController"};
+    "BanditBossController", "DragonQueenController", "ZorkogController",
+    "PirateBossController", "TheOldOneController",   "TheFilthController",
+    "RashgukController",    "AtraKingController",    "GrimReaperController"};
 
 struct Counts {
     int enemies = 0, chests = 0, mobs = 0;
