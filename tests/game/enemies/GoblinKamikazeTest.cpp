@@ -150,3 +150,17 @@ TEST_F(OrcsFixture, APoisonArrowThatMeetsNothingVanishesAfterSixSecondsWithoutAC
     EXPECT_EQ(countNamed("Poison Arrow"), 0);
     EXPECT_EQ(countNamed("Poison Cloud"), 0);
 }
+
+// The laugh carries 15.
+TEST_F(OrcsFixture, AKamikazeLaughsOnlyNearTheHero) {
+    for (float away : {12.0f, 17.0f}) {
+        SCOPED_TRACE(away);
+        restart();
+        loadOrcs();
+        placeHero({kamikaze().enemy->position().x - away, 0.71f});
+        hero().stopInput = true;
+        const int laughs = played(25);
+        seconds(0.8);
+        EXPECT_EQ(played(25) > laughs, away < 15);
+    }
+}

@@ -195,3 +195,19 @@ TEST_F(OrcsFixture, TheSpikesSetOffTheLastCalledGoblinWhereverItIs) {
     seconds(1);
     EXPECT_EQ(filth().spawnNumber, 0) << "no goblin left to set off";
 }
+
+// Closer than 1 with the hero between its chase ends, the champion shoves itself toward its facing side a
+// little more every frame.
+TEST_F(OrcsFixture, TheChampionPushesItselfCloseIn) {
+    loadOrcs();
+    auto& c = champion();
+    c.face(true);
+    c.checkPlayerMovement = true;
+    c.theRB->setVelocity({0, 0});
+    placeHero({c.x() + 0.8f, 0.71f});
+    c.enemyAI();
+    EXPECT_TRUE(c.checkPlayer);
+    EXPECT_FLOAT_EQ(c.theRB->velocity().x, 60 * 0.02f);
+    c.enemyAI();
+    EXPECT_FLOAT_EQ(c.theRB->velocity().x, 2 * 60 * 0.02f);
+}
