@@ -130,6 +130,13 @@ def mud(svg, fill=False):
         svg.polygon([(x, 0.45), (x + 0.06, 0.6), (x + 0.12, 0.45)], "#9aab44")
 
 
+def pit_wall(svg):
+    svg.rect(-2, -1.5, 2, 1.5, "#3a2e20")
+    for x in [-1.6, -0.9, -0.2, 0.6, 1.3]:
+        svg.polyline([(x, 1.4), (x + 0.1, -1.4)], "#2e2418", 0.06)
+    svg.rect(-2, 1.2, 2, 1.5, "#4a3c28")
+
+
 def main():
     for prefix, (rig, look, canvas, poses) in FAMILIES.items():
         family_frames(prefix, rig, look, canvas, poses)
@@ -142,6 +149,7 @@ def main():
     write("Orc Bridge Deck", 4, 0.4, bridge_deck)
     write("Orc Bridge Post", 0.6, 3, bridge_post)
     write("Orc Spikes", 1.8, 0.7, orc_spikes)
+    write("Pit Wall", 4, 3, pit_wall)
     write("mud ground", 2, 1, mud)
     write("mud ground fill", 2, 1, lambda svg: mud(svg, True))
 
