@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Collider2D.h"
 #include "game/enemies/undead/DivePointController.h"
 #include "game/enemies/undead/GrimReaperController.h"
 #include "game/enemies/undead/SkeletonSpawnController.h"
@@ -167,4 +168,28 @@ TEST_F(GrimReaperTest, DivePointsAndRaisedSkeletonsReadWithinBounds) {
     game::AudioManager::instanceAudioManager->soundEffects.resize(20);
     skeleton.SkeletonAttackSFX(); // no read past the end
     frames(1);
+}
+
+TEST_F(GrimReaperTest, ARaisedSkeletonRisesAsAGhostThenPatrolsAtTwoEvenBeyondItsTurnPoints) {
+    wake();
+    auto root = spawn("raised_skeleton", {40, -1.6f});
+    frames(1);
+    auto& skeleton = component<game::SkeletonSpawnController>(root->path() + "/Body");
+    EXPECT_TRUE(skeleton.theCOLSkeletonSpawn->isTrigger());
+    const engine::Vec2 rise = object(root->path() + "/Rise Point").position();
+    ASSERT_TRUE(until([&] { return skeleton.skeletonSpawnWakeUp; }, 3));
+    EXPECT_LT((skeleton.gameObject().position() - rise).length(), 0.1f);
+    EXPECT_FALSE(skeleton.theCOLSkeletonSpawn->isTrigger());
+    EXPECT_EQ(object(root->path() + "/Rise Point").position(), rise) << "the rise point stays put";
+
+    // Awake and out of its wake-up animation, it walks at 2 on both sides of its right turn point.
+    seconds(1.5);
+    const float right = skeleton.rightPoint->position().x;
+    for (float x : {right - 1, right + 1}) {
+        SCOPED_TRACE(x);
+        skeleton.gameObject().setPosition({x, skeleton.gameObject().position().y});
+        frames(2);
+        EXPECT_FLOAT_EQ(skeleton.moveSpeed, 2);
+        EXPECT_FLOAT_EQ(std::fabs(skeleton.theRB->velocity().x), 2);
+    }
 }
