@@ -1,5 +1,5 @@
 """The undead and frost family (chapter 6): the skeleton, the necromancer and the ice giant on the humanoid
-rig, the Grim Reaper with its scythe, the snow hedgehog drawn on its own, the spike, the bone pile and the ice floor.
+rig, the skeletons it raises (rimed bones in blue grave cloth), the Grim Reaper with its scythe, the snow hedgehog drawn on its own, the spike, the bone pile and the ice floor.
 
 Palette: bone #e8e2cc with dark sockets, necromancer robe deep teal #2e4a5a with a bone trim, the ice giant
 frost blue #7fb8e0 with a pale crust and dark blue furs, the hedgehog snow white with ice-blue quills
@@ -27,6 +27,9 @@ GIANT_RIG = Rig(head=0.26, torso=0.78, upper_arm=0.46, fore_arm=0.44, thigh=0.5,
 GIANT = Look(skin="#7fb8e0", shirt="#2f4f7a", trousers="#3a5f8c", boots="#e8f4fb", hair="#e8f4fb",
              beard="#e8f4fb", weapon="axe", metal="#cfeaf8", handle="#5a4a3a", trim="#e8f4fb", reach=0.9)
 
+# The skeletons the Reaper raises: bones rimed with frost, in the tatters of blue grave cloth.
+RAISED = Look(skin="#d8e6ee", shirt="#5a7388", trousers="#4b6276", boots="#a9bccb", hair="#d8e6ee", belt="#34485a",
+              weapon="sabre", metal="#b9d6e6", mask="#2a3a48")
 REAPER_RIG = Rig(head=0.22, torso=0.7, upper_arm=0.4, fore_arm=0.38, thigh=0.42, shin=0.42, limb=0.22,
                  body=0.5, feet=-1.3)
 REAPER = Look(skin=BONE, shirt="#1e1c26", trousers="#17151e", boots="#17151e", hair="#17151e", hat="hood",
@@ -45,6 +48,13 @@ FAMILIES = {
         "Raise": pose(lean=-6, fa=(150, 170), ba=(150, 170), weapon=170),
         "Cast": pose(lean=8, fa=(90, 90), ba=(-20, 10), weapon=80),
         "Summon": pose(lean=-2, fa=(120, 130), ba=(120, 130), weapon=130),
+    }),
+    "Raised Skeleton": (SKELETON_RIG, RAISED, (1.8, 1.6), {
+        "Idle": pose(STAND, weapon=150),
+        "Walk 1": WALK1, "Walk 2": WALK2,
+        "Raise": pose(lean=-6, fl=(25, 0), bl=(-25, -10), fa=(165, 190), ba=(-30, 0), weapon=200),
+        "Strike": pose(lean=20, fl=(45, 5), bl=(-30, -30), fa=(80, 85), ba=(-50, -20), weapon=85),
+        "Rising": pose(lean=-4, fl=(10, 0), bl=(-10, 0), fa=(170, 175), ba=(160, 170), weapon=175),
     }),
     "Grim Reaper": (REAPER_RIG, REAPER, (3.4, 3.6), {
         "Idle": pose(STAND, fa=(60, 100), weapon=95, cape=10),
