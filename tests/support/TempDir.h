@@ -1,6 +1,9 @@
 #pragma once
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +13,14 @@ class TempDir {
   public:
     TempDir() {
         std::string tmpl = (std::filesystem::path(::testing::TempDir()) / "brannok-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
+        // mkdtemp fails on a full disk: fail the test with the reason rather than crash on the null name.
+        const char* made = mkdtemp(tmpl.data());
+        if (!made) {
+            const int why = errno;
+            throw std::runtime_error("cannot make a temporary folder in " + ::testing::TempDir() + ": " +
+                                     std::strerror(why));
+        }
+        path_ = made;
     }
     ~TempDir() {
         std::error_code ec;

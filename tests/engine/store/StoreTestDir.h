@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 // A fresh directory per test, removed afterwards.
@@ -14,7 +17,14 @@ class StoreTestDir {
         std::string base = ::testing::TempDir();
         if (base.empty() || base.back() != '/') base += '/';
         std::string pattern = base + "brannok-store-XXXXXX";
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
+        // Without a folder every store file would land in the root: fail the test with the reason instead.
+        char* made = mkdtemp(pattern.data());
+        if (!made) {
+            const int why = errno;
+            throw std::runtime_error("cannot make a temporary folder in " + ::testing::TempDir() + ": " +
+                                     std::strerror(why));
+        }
+        path_ = made;
     }
     ~StoreTestDir() {
         std::error_code ec;
