@@ -247,11 +247,10 @@ void AtraKingController::Die() {
 }
 
 Routine AtraKingController::brokenStonesCO() {
-    engine::World& world = gameObject().world();
     co_await engine::wait(4);
     if (theCargo.alive()) {
         theCargo->setActive(true);
-        world.instantiate(cloudEffect, theCargo->position(), theCargo->rotation());
+        gameObject().world().instantiate(cloudEffect, theCargo->position(), theCargo->rotation());
     }
     co_await engine::wait(5);
     EnemyReach::playSound(kLightningSound);
@@ -269,7 +268,8 @@ Routine AtraKingController::brokenStonesCO() {
     const size_t stones = std::min(bsPoints.size(), brokenStones.size());
     for (size_t i = 0; i < stones; ++i)
         if (bsPoints[i].alive())
-            world.instantiate(brokenStones[i], bsPoints[i]->position(), bsPoints[i]->rotation());
+            gameObject().world().instantiate(brokenStones[i], bsPoints[i]->position(),
+                                             bsPoints[i]->rotation());
     co_await engine::wait(4);
     if (const auto& teller = StoryTellerController::instanceStoryTeller; teller.alive())
         teller->storyTellerRescue = true;
