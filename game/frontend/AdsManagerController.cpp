@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
 #include "game/core/level/LevelManager.h"
 #include "game/frontend/LevelRewardController.h"
 
@@ -28,8 +29,8 @@ void AdsManagerController::onDisable() {
 void AdsManagerController::update() {
     if (lastCheckpointButton.alive()) lastCheckpointButton->interactable = true;
     if (lastCheckpointText.alive()) lastCheckpointText->text = "Last Checkpoint";
-    if (adsOnImage.alive()) adsOnImage->setActive(false);
-    if (adsOffImage.alive()) adsOffImage->setActive(true);
+    GameCalls::show(adsOnImage, false);
+    GameCalls::show(adsOffImage, true);
 }
 
 bool AdsManagerController::requestPending() {

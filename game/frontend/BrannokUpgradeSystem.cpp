@@ -8,17 +8,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/frontend/CollectiblesController.h"
-#include "game/frontend/MenuSounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(BrannokUpgradeSystem)
 
 namespace {
+using GameCalls::setInteractable;
+using GameCalls::setText;
+using GameCalls::show;
 enum class Effect { None, Slash, Stab, SwordOfStars, Length15, Length20 };
 
 struct Row {
@@ -67,7 +71,6 @@ constexpr std::array<Row, BrannokUpgradeSystem::upgradeCount> rows = {{
 
 constexpr std::array<std::string_view, 4> headlines = {"Slash & Cut", "Stab", "Sword of Stars", "Invincible"};
 constexpr std::string_view purchasedLabel = "Purchased";
-constexpr int purchaseSound = 3;
 
 bool lastOfLine(int i) {
     return i + 1 >= static_cast<int>(rows.size()) ||
@@ -76,15 +79,6 @@ bool lastOfLine(int i) {
 
 template <class T> Handle<T> at(const std::vector<Handle<T>>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : Handle<T>();
-}
-void setInteractable(const Handle<engine::Button>& b, bool on) {
-    if (b.alive()) b->interactable = on;
-}
-void setText(const Handle<engine::Text>& t, std::string_view s) {
-    if (t.alive()) t->text = std::string(s);
-}
-void show(const Handle<engine::Image>& image, bool on) {
-    if (image.alive()) image->gameObject().setActive(on);
 }
 
 // The hero the effect of a row needs: without it a purchase would store no value, so none is made.
@@ -184,8 +178,8 @@ void BrannokUpgradeSystem::showStats(int i) {
 
 void BrannokUpgradeSystem::select(int i) {
     const Row& row = rows[static_cast<size_t>(i)];
-    if (buyingScreenPanel.alive()) buyingScreenPanel->setActive(true);
-    MenuSounds::ui(1);
+    GameCalls::show(buyingScreenPanel, true);
+    GameCalls::playUISound(UISounds::close);
     setText(buyingScreenText, row.description);
     setText(spAmountText, row.soulText);
     setText(gpAmountText, std::to_string(row.gold) + " GP");
@@ -215,7 +209,7 @@ void BrannokUpgradeSystem::buy(Currency currency) {
     if (owned(i) || !heroReadyFor(row.effect) || !Saves::canSave()) return;
 
     owned(i) = true;
-    MenuSounds::ui(purchaseSound);
+    GameCalls::playUISound(UISounds::purchase);
     // The payment, the hero's new value and the flag land together or not at all.
     Saves::transaction([&] {
         Saves::addToInt(key, -price);
@@ -275,8 +269,8 @@ void BrannokUpgradeSystem::buyButtonGPFunc() {
 }
 
 void BrannokUpgradeSystem::closeButton() {
-    if (buyingScreenPanel.alive()) buyingScreenPanel->setActive(false);
-    MenuSounds::ui(0);
+    GameCalls::show(buyingScreenPanel, false);
+    GameCalls::playUISound(UISounds::open);
     setInteractable(buySPButton, true);
     setInteractable(buyGPButton, true);
 }

@@ -11,10 +11,11 @@
 #include "engine/services/TimerButtonService.h"
 #include "engine/services/WallClock.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/frontend/CollectiblesController.h"
-#include "game/frontend/MenuSounds.h"
 
 namespace game {
 
@@ -23,7 +24,6 @@ ENGINE_REGISTER(DailyRewardController)
 namespace {
 
 constexpr int kDailyReward = 50;
-constexpr int kRewardSound = 3, kCloseSound = 1;
 
 constexpr const char* kChannelId = "channel_id";
 constexpr const char* kChannelName = "Notifications Channel";
@@ -130,8 +130,8 @@ void DailyRewardController::RewardedAdDailyRewardCompletedHandler(const std::str
     });
     soulPoints = Saves::getInt(SaveKeys::soulPointsTotal);
     CollectiblesController::showTotal(Currency::Soul, soulPoints);
-    if (dailyRewardPanel.alive()) dailyRewardPanel->setActive(true);
-    MenuSounds::ui(kRewardSound);
+    GameCalls::show(dailyRewardPanel, true);
+    GameCalls::playUISound(UISounds::purchase);
     dailyRewardAdsCheck = false;
 }
 
@@ -141,8 +141,8 @@ void DailyRewardController::RewardedAdSkippedHandler(const std::string&, const s
 }
 
 void DailyRewardController::closeDailyRewardPanel() {
-    if (dailyRewardPanel.alive()) dailyRewardPanel->setActive(false);
-    MenuSounds::ui(kCloseSound);
+    GameCalls::show(dailyRewardPanel, false);
+    GameCalls::playUISound(UISounds::close);
 }
 
 void DailyRewardController::reflect(engine::Reflector<DailyRewardController>& r) {

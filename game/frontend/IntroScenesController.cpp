@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
+#include "game/core/presentation/ScreenFader.h"
 #include "game/frontend/SceneIndex.h"
-#include "game/frontend/ScreenFader.h"
 
 namespace game {
 

@@ -4,22 +4,19 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/frontend/LSManager.h"
 #include "game/frontend/LSUIController.h"
 #include "game/frontend/MapPoint.h"
-#include "game/frontend/MenuSounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(LSPlayer)
 
 namespace {
+using GameCalls::show;
 constexpr float arrivedDistance = 0.1f;
-constexpr int stepSound = 2;
-
-void show(const Handle<Object>& o, bool on) {
-    if (o.alive()) o->setActive(on);
-}
 
 Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep) {
     const Vec2 d = to - from;
@@ -65,7 +62,7 @@ void LSPlayer::stepAlongGraph() {
     const float h = input->axis("Horizontal"), v = input->axis("Vertical");
     const auto step = [this](bool wanted, const Handle<MapPoint> MapPoint::*next) {
         if (!wanted || !((*currentPoint).*next).alive()) return;
-        MenuSounds::ui(stepSound);
+        GameCalls::playUISound(UISounds::mapStep);
         currentPoint = (*currentPoint).*next;
     };
     step(h > 0, &MapPoint::right);
@@ -76,7 +73,7 @@ void LSPlayer::stepAlongGraph() {
 
 void LSPlayer::loadLevelButton() {
     if (!onOpenLevel()) return;
-    MenuSounds::ui(0);
+    GameCalls::playUISound(UISounds::open);
     levelLoading = true;
     if (theManager.alive()) theManager->startRoutine(theManager->LoadLevelCo());
 }

@@ -8,15 +8,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/GameCalls.h"
+#include "game/core/presentation/ScreenFader.h"
 #include "game/frontend/LSPlayer.h"
 #include "game/frontend/MapPoint.h"
-#include "game/frontend/ScreenFader.h"
 
 namespace game {
 
 ENGINE_REGISTER(LSUIController)
 
 namespace {
+using GameCalls::setText;
 struct PanelPlace {
     std::string_view level;
     int anchor;
@@ -41,10 +43,6 @@ std::string shortest(float v) {
     std::array<char, 32> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
     return std::string(buf.data(), res.ptr);
-}
-
-void setText(const Handle<engine::Text>& t, std::string s) {
-    if (t.alive()) t->text = std::move(s);
 }
 } // namespace
 
@@ -78,7 +76,7 @@ Handle<engine::UiRect> LSUIController::anchorFor(const std::string& level) const
 }
 
 void LSUIController::ShowInfo(const MapPoint& levelInfo) {
-    if (levelInfoPanel.alive()) levelInfoPanel->setActive(true);
+    GameCalls::show(levelInfoPanel, true);
     setText(levelName, levelInfo.levelName);
     setText(levelStoryText, levelInfo.levelStory);
     setText(soulPointsFound, "Found: " + std::to_string(levelInfo.soulPointsCollected));
@@ -95,7 +93,7 @@ void LSUIController::ShowInfo(const MapPoint& levelInfo) {
 }
 
 void LSUIController::HideInfo() {
-    if (levelInfoPanel.alive()) levelInfoPanel->setActive(false);
+    GameCalls::show(levelInfoPanel, false);
 }
 
 void LSUIController::reflect(engine::Reflector<LSUIController>& r) {

@@ -8,12 +8,13 @@
 #include "engine/services/RewardedVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/presentation/UIController.h"
 #include "game/frontend/AdsManagerController.h"
 #include "game/frontend/Currency.h"
-#include "game/frontend/MenuSounds.h"
 
 namespace game {
 
@@ -43,7 +44,6 @@ constexpr std::array<LevelFlag, 25> kLevelFlags = {{
 }};
 
 constexpr int kLevelReward = 50;
-constexpr int kRewardSound = 32;
 constexpr const char* kAcquired = "Reward Acquired";
 
 std::string activeScene() {
@@ -101,7 +101,7 @@ void LevelRewardController::ShowLevelRewardAds() {
 }
 
 void LevelRewardController::closeLevelRewardPanel() {
-    if (levelEndRewardPanel.alive()) levelEndRewardPanel->setActive(false);
+    GameCalls::show(levelEndRewardPanel, false);
 }
 
 void LevelRewardController::RewardedAdCompletedHandlerLevelReward(const std::string&, const std::string&) {
@@ -120,8 +120,8 @@ void LevelRewardController::RewardedAdCompletedHandlerLevelReward(const std::str
         hud->soulPointsTotal->text = totalText(Currency::Soul, soulPoints);
     showAcquired();
     levelRewardCheck = false;
-    if (levelEndRewardPanel.alive()) levelEndRewardPanel->setActive(true);
-    MenuSounds::playGame(kRewardSound);
+    GameCalls::show(levelEndRewardPanel, true);
+    GameCalls::playSound(Sounds::objectiveGained);
 }
 
 void LevelRewardController::RewardedAdSkippedHandlerLevelReward(const std::string&, const std::string&) {

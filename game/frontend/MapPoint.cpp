@@ -5,6 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
 #include "game/frontend/LSPlayer.h"
@@ -13,11 +14,7 @@ namespace game {
 
 ENGINE_REGISTER(MapPoint)
 
-namespace {
-void show(const Handle<Object>& o, bool on) {
-    if (o.alive()) o->setActive(on);
-}
-} // namespace
+using GameCalls::show;
 
 bool MapPoint::levelSceneExists(const std::string& scene) {
     const auto* content = engine::Engine::current()->service<engine::ContentLibrary>();

@@ -5,11 +5,12 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/frontend/MenuFadeScreenController.h"
-#include "game/frontend/MenuSounds.h"
 #include "game/frontend/SceneIndex.h"
 
 namespace game {
@@ -17,8 +18,6 @@ namespace game {
 ENGINE_REGISTER(MenuButtons)
 
 namespace {
-// Game sound 10 is the Invincible skill's loop: it must not run on through the pause.
-constexpr int invincibleLoopSound = 10;
 constexpr float mainMenuWait = 0.3f;
 constexpr float creditsWait = 0.5f;
 
@@ -55,7 +54,7 @@ Routine MenuButtons::navigateCo(const char* trigger, float seconds, int scene) {
 void MenuButtons::leaveWith(Routine sequence) {
     startRoutine(std::move(sequence));
     engine::Time::setTimeScale(1);
-    MenuSounds::ui(0);
+    GameCalls::playUISound(UISounds::open);
     isPaused = false;
 }
 
@@ -130,7 +129,7 @@ void MenuButtons::toCreditsMenu() {
 void MenuButtons::toTestScene() {
     loadScene(SceneIndex::firstIntroScene);
     engine::Time::setTimeScale(1);
-    MenuSounds::ui(0);
+    GameCalls::playUISound(UISounds::open);
     isPaused = false;
 }
 
@@ -141,20 +140,21 @@ void MenuButtons::setAttackButtonsInteractable(bool on) {
 
 void MenuButtons::gamePaused() {
     isPaused = true;
-    MenuSounds::ui(0);
-    if (pauseMenu.alive()) pauseMenu->setActive(true);
+    GameCalls::playUISound(UISounds::open);
+    GameCalls::show(pauseMenu, true);
     engine::Time::setTimeScale(0);
     setAttackButtonsInteractable(false);
-    if (invincibleRunning()) MenuSounds::stopGame(invincibleLoopSound);
+    // The skill's loop must not run on through the pause.
+    if (invincibleRunning()) GameCalls::stopSound(Sounds::invincibleLoop);
 }
 
 void MenuButtons::gameUnpaused() {
     isPaused = false;
-    MenuSounds::ui(1);
-    if (pauseMenu.alive()) pauseMenu->setActive(false);
+    GameCalls::playUISound(UISounds::close);
+    GameCalls::show(pauseMenu, false);
     engine::Time::setTimeScale(1);
     setAttackButtonsInteractable(true);
-    if (invincibleRunning()) MenuSounds::playGame(invincibleLoopSound);
+    if (invincibleRunning()) GameCalls::playSound(Sounds::invincibleLoop);
 }
 
 void MenuButtons::reflect(engine::Reflector<MenuButtons>& r) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
-#include "game/frontend/ScreenFader.h"
+#include "game/core/presentation/ScreenFader.h"
 
 namespace game {
 

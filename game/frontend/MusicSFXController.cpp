@@ -1,19 +1,17 @@
 #include "game/frontend/MusicSFXController.h"
 
 #include "engine/core/Reflect.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
-#include "game/frontend/MenuSounds.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(MusicSFXController)
 
 namespace {
-void show(const Handle<Object>& o, bool on) {
-    if (o.alive()) o->setActive(on);
-}
-
+using GameCalls::show;
 // The on button is drawn selected while the setting is on, the off button while it is off.
 void showSwitch(bool on, const Handle<Object>& onTrue, const Handle<Object>& onFalse,
                 const Handle<Object>& offTrue, const Handle<Object>& offFalse) {
@@ -36,25 +34,25 @@ void MusicSFXController::update() {
 }
 
 void MusicSFXController::musicOnFUNC() {
-    MenuSounds::ui(0);
+    GameCalls::playUISound(UISounds::open);
     musicOn = true;
     Saves::setBool(SaveKeys::music, true);
 }
 
 void MusicSFXController::musicOffFUNC() {
-    MenuSounds::ui(1);
+    GameCalls::playUISound(UISounds::close);
     musicOn = false;
     Saves::setBool(SaveKeys::music, false);
 }
 
 void MusicSFXController::sfxOnFUNC() {
-    MenuSounds::ui(0);
+    GameCalls::playUISound(UISounds::open);
     sfxOn = true;
     Saves::setBool(SaveKeys::sfx, true);
 }
 
 void MusicSFXController::sfxOffFUNC() {
-    MenuSounds::ui(1);
+    GameCalls::playUISound(UISounds::close);
     sfxOn = false;
     Saves::setBool(SaveKeys::sfx, false);
 }

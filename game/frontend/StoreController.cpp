@@ -6,18 +6,21 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/frontend/CollectiblesController.h"
-#include "game/frontend/MenuSounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(StoreController)
 
 namespace {
-constexpr int purchaseSound = 3;
+using GameCalls::setInteractable;
+using GameCalls::setText;
+using GameCalls::show;
 constexpr int healthGain = 30;
 constexpr float upgradedRunSpeed = 6.3f;
 constexpr std::string_view purchasedLabel = "Purchased";
@@ -31,15 +34,9 @@ constexpr std::array<Price, 3> prices = {{{SaveKeys::hpUpgradePurchased, 1000, 3
                                           {SaveKeys::adUpgradePurchased, 1750, 50},
                                           {SaveKeys::msUpgradePurchased, 4000, 100}}};
 
-void setInteractable(const Handle<engine::Button>& b, bool on) {
-    if (b.alive()) b->interactable = on;
-}
-void setText(const Handle<engine::Text>& t, std::string_view s) {
-    if (t.alive()) t->text = std::string(s);
-}
 void showPanel(const Handle<Object>& panel, bool on, int sound) {
-    MenuSounds::ui(sound);
-    if (panel.alive()) panel->setActive(on);
+    GameCalls::playUISound(sound);
+    show(panel, on);
 }
 } // namespace
 
@@ -133,7 +130,7 @@ void StoreController::buy(Upgrade u, Currency currency) {
     }
     if (!Saves::canSave()) return;
     s.owned = true;
-    MenuSounds::ui(purchaseSound);
+    GameCalls::playUISound(UISounds::purchase);
     // The payment, the flag and the hero's new values land together or not at all.
     Saves::transaction([&] {
         Saves::addToInt(key, -price);

@@ -6,16 +6,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/frontend/Advertising.h"
 #include "game/frontend/CollectiblesController.h"
-#include "game/frontend/MenuSounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(StorePurchaseController)
 
 namespace {
+using GameCalls::play;
+using GameCalls::show;
 struct Pack {
     int gold, soul;
     std::string_view completedText;
@@ -26,13 +29,6 @@ constexpr std::array<Pack, 4> packs = {{
     {50, 2000, "Purchase Compeleted! You've bought 2000 Soul Points."},
     {80, 5000, "Purchase Compeleted! You've bought 5000 Soul Points."},
 }};
-
-void play(const Handle<engine::AudioSource>& s) {
-    if (s.alive()) s->play();
-}
-void show(const Handle<Object>& o, bool on) {
-    if (o.alive()) o->setActive(on);
-}
 } // namespace
 
 void StorePurchaseController::awake() {
@@ -82,12 +78,12 @@ void StorePurchaseController::PurchaseSoulPointsPack5000WithGold() {
 
 void StorePurchaseController::closeNotEnoughGoldPanel() {
     show(notEnoughGoldPanel, false);
-    MenuSounds::ui(1);
+    GameCalls::playUISound(UISounds::close);
 }
 
 void StorePurchaseController::closePurchaseCompletedPanel() {
     show(purchaseCompeletedPanel, false);
-    MenuSounds::ui(1);
+    GameCalls::playUISound(UISounds::close);
 }
 
 void StorePurchaseController::reflect(engine::Reflector<StorePurchaseController>& r) {

@@ -19,10 +19,9 @@
 #include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
-#include "game/core/hero/HeroSounds.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/BossActivation.h"
-#include "game/core/presentation/AudioManager.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/frontend/MenuButtons.h"
 
@@ -64,8 +63,7 @@ void PlayerController::start() {
     anim = gameObject().getComponent<engine::Animator>();
     const auto& boss = BossActivation::instanceBossActivation;
     const bool bossActive = !boss.empty() && boss->bossActivated;
-    if (gameObject().world().find("AudioManager") && !bossActive)
-        AudioManager::instanceAudioManager.call(&AudioManager::PlayMusic, HeroSounds::levelMusic);
+    if (gameObject().world().find("AudioManager") && !bossActive) GameCalls::playMusic(Sounds::levelTrack);
     loadUpgrades();
 }
 
@@ -231,11 +229,11 @@ void PlayerController::CreateDust() {
 }
 
 void PlayerController::brannokRunSFX() {
-    playSound(HeroSounds::footstep);
+    playSound(Sounds::footstep);
 }
 
 void PlayerController::brannokJumpSFX() {
-    playSound(HeroSounds::jump);
+    playSound(Sounds::jump);
 }
 
 void PlayerController::onTriggerEnter2D(engine::Collider2D& other) {

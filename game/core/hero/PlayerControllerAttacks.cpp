@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameCalls.h"
-#include "game/core/hero/HeroSounds.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/CollectCrate.h"
@@ -29,6 +29,8 @@ constexpr float kStrikeShake = 2, kStrikeShakeTime = 0.2f;
 constexpr float kDash[] = {2.0f, 2.5f, 3.0f, 3.5f};
 
 using GameCalls::playSound;
+using GameCalls::setInteractable;
+using GameCalls::show;
 using GameCalls::trigger;
 
 void shake() {
@@ -37,14 +39,6 @@ void shake() {
 
 bool interactable(const Handle<engine::Button>& b) {
     return b.alive() && b->interactable;
-}
-
-void setInteractable(const Handle<engine::Button>& b, bool on) {
-    if (b.alive()) b->interactable = on;
-}
-
-void show(const Handle<engine::Button>& b, bool on) {
-    if (b.alive()) b->gameObject().setActive(on);
 }
 
 // Each collider of `mask` in the hit circle that carries a T, in the query's order, until `act` returns
@@ -110,7 +104,7 @@ void PlayerController::attack3ButtonGamepad(const ActionContext& context) {
 void PlayerController::attack1DamageEnemies() {
     forEachHit<EnemiesBase>(attackPoint, attackRange, enemyLayers, [&](EnemiesBase& e) {
         e.TakeDamage(attack1Damage);
-        playSound(HeroSounds::hitImpact);
+        playSound(Sounds::hitImpact);
         return true;
     });
 }
@@ -121,7 +115,7 @@ void PlayerController::attack2DamageEnemies() {
     forEachHit<EnemiesBase>(attackPoint, attackRange, enemyLayers, [&](EnemiesBase& e) {
         e.TakeDamage(attack2Damage);
         attack2hashit = true;
-        playSound(HeroSounds::stabImpact);
+        playSound(Sounds::stabImpact);
         return false;
     });
 }
@@ -129,7 +123,7 @@ void PlayerController::attack2DamageEnemies() {
 void PlayerController::attack3DamageEnemies() {
     forEachHit<EnemiesBase>(attackPoint, attackRange, enemyLayers, [&](EnemiesBase& e) {
         e.TakeDamageSwordofStars(attack3Damage);
-        playSound(HeroSounds::swordOfStarsImpact);
+        playSound(Sounds::swordOfStarsImpact);
         return true;
     });
 }
@@ -137,7 +131,7 @@ void PlayerController::attack3DamageEnemies() {
 void PlayerController::attack1DamageChests() {
     forEachHit<PickUp>(attackPoint, attackRange, chestLayers, [](PickUp& p) {
         p.CollectChest();
-        playSound(HeroSounds::loot);
+        playSound(Sounds::loot);
         return true;
     });
 }
@@ -148,14 +142,14 @@ void PlayerController::hitSwitches() {
         forEachHit<AtraCastleSwitchController>(attackPoint, attackRange, switchLayers,
                                                [](AtraCastleSwitchController& s) {
                                                    s.hitToSwitches();
-                                                   playSound(HeroSounds::hitImpact);
+                                                   playSound(Sounds::hitImpact);
                                                    return true;
                                                });
         return;
     }
     forEachHit<Switch>(attackPoint, attackRange, switchLayers, [](Switch& s) {
         s.hitToSwitches();
-        playSound(HeroSounds::hitImpact);
+        playSound(Sounds::hitImpact);
         return true;
     });
 }
@@ -164,7 +158,7 @@ void PlayerController::hitDestroyableObjects() {
     forEachHit<DestroyableObjects>(attackPoint, attackRange, destroyableObjects, [](DestroyableObjects& d) {
         shake();
         d.destroyObject();
-        playSound(HeroSounds::hitImpact);
+        playSound(Sounds::hitImpact);
         return true;
     });
 }
@@ -173,19 +167,19 @@ void PlayerController::hitCrates() {
     forEachHit<CollectCrate>(attackPoint, attackRange, crateLayers, [](CollectCrate& c) {
         shake();
         c.CollectCrateFunction();
-        playSound(HeroSounds::hitImpact);
+        playSound(Sounds::hitImpact);
         return true;
     });
 }
 
 void PlayerController::attack1SFX() {
-    playSound(HeroSounds::slashSwing);
+    playSound(Sounds::slashSwing);
 }
 void PlayerController::attack2SFX() {
-    playSound(HeroSounds::stabSwing);
+    playSound(Sounds::stabSwing);
 }
 void PlayerController::attack3SFX() {
-    playSound(HeroSounds::swordOfStarsSwing);
+    playSound(Sounds::swordOfStarsSwing);
 }
 
 Routine PlayerController::attack3ParticleEffect() {

@@ -15,8 +15,8 @@
 #include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/HealthBar.h"
-#include "game/core/hero/HeroSounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/enemies/forest/SpiderWebSpinnerController.h"
 #include "game/frontend/MenuButtons.h"
@@ -27,6 +27,7 @@ ENGINE_REGISTER(PlayerHealthController)
 
 using GameCalls::inState;
 using GameCalls::playSound;
+using GameCalls::show;
 using GameCalls::stopSound;
 using GameCalls::trigger;
 
@@ -70,10 +71,6 @@ std::optional<float> skillRunSpeed(bool first, bool second, bool speedUpgrade) {
 PlayerController* hero() {
     const auto& h = PlayerController::instance;
     return h.alive() ? h.get() : nullptr;
-}
-
-void setShown(const Handle<Object>& o, bool on) {
-    if (o.alive()) o->setActive(on);
 }
 
 } // namespace
@@ -125,7 +122,7 @@ void PlayerHealthController::skillStep() {
     if (ultimateCounter > 0) return;
     ultimateCheck = false;
     ultimateParticles.call(&engine::ParticleSystem::stop);
-    stopSound(HeroSounds::invincibleLoop);
+    stopSound(Sounds::invincibleLoop);
     if (h && !inState(anim, "Brannok_Death")) h->moveSpeed = kBaseRunSpeed;
 }
 
@@ -139,14 +136,14 @@ void PlayerHealthController::deadStep() {
     checkHit = true;
     hideEffects();
     ultimateParticles.call(&engine::ParticleSystem::stop);
-    stopSound(HeroSounds::invincibleLoop);
+    stopSound(Sounds::invincibleLoop);
 }
 
 void PlayerHealthController::hideEffects() {
     PlayerController* h = hero();
     if (!h) return;
-    setShown(h->spiderWebEffect, false);
-    setShown(h->frozenEffect, false);
+    show(h->spiderWebEffect, false);
+    show(h->frozenEffect, false);
     h->poisonEffect.call(&engine::ParticleSystem::stop);
 }
 
@@ -161,7 +158,7 @@ void PlayerHealthController::hurt(Hurt kind, int damage) {
     currentHealth -= damage;
     healthBar.call(&HealthBar::SetHealth, currentHealth);
     if (rule.shakes) GameCalls::shake(kHitShake, kShakeTime);
-    playSound(HeroSounds::hitImpact);
+    playSound(Sounds::hitImpact);
     if (!takeHit.empty())
         gameObject().world().instantiate(takeHit, gameObject().position(), gameObject().rotation());
 
@@ -212,12 +209,12 @@ void PlayerHealthController::slowTimeOnDeath() {
 }
 
 Routine PlayerHealthController::slowTimeOnDeathCO() {
-    GameCalls::stopMusic(HeroSounds::levelMusic);
-    GameCalls::stopMusic(HeroSounds::bossMusic);
-    GameCalls::playMusic(HeroSounds::deathMusic);
+    GameCalls::stopMusic(Sounds::levelTrack);
+    GameCalls::stopMusic(Sounds::bossTrack);
+    GameCalls::playMusic(Sounds::deathMusic);
     engine::Time::setTimeScale(kDeathTimeScale);
     co_await engine::wait(kDeathSlowSeconds);
-    setShown(deadPanel, true);
+    show(deadPanel, true);
     deadPanelCheck = true;
     engine::Time::setTimeScale(1);
     co_await engine::wait(kAfterDeadPanel);
@@ -244,7 +241,7 @@ Routine PlayerHealthController::UltimateAnimWait() {
     co_await engine::wait(ultimateAnimCounter);
     trigger(anim1, "necklaceBegin");
     ultimateParticles.call(&engine::ParticleSystem::play);
-    playSound(HeroSounds::invincibleLoop);
+    playSound(Sounds::invincibleLoop);
 }
 
 // The cooldown counts from the press, not from the skill's end.
@@ -280,13 +277,13 @@ Routine PlayerHealthController::applySlowDownCO() {
     if (ultimateCounter > 0 || !heroAlive() || !checkHit) co_return;
     checkHit = false;
     if (PlayerController* h = hero()) {
-        setShown(h->spiderWebEffect, true);
+        show(h->spiderWebEffect, true);
         h->slowDownPlayer = true;
         h->moveSpeed = kSlowedRunSpeed;
     }
     co_await engine::wait(kWebSeconds);
     if (PlayerController* h = hero()) {
-        setShown(h->spiderWebEffect, false);
+        show(h->spiderWebEffect, false);
         h->moveSpeed = kBaseRunSpeed;
         h->slowDownPlayer = false;
     }
@@ -297,14 +294,14 @@ Routine PlayerHealthController::applyFreezeCO() {
     if (ultimateCounter > 0 || !heroAlive() || !checkHit) co_return;
     checkHit = false;
     if (PlayerController* h = hero()) {
-        setShown(h->frozenEffect, true);
+        show(h->frozenEffect, true);
         h->freezePlayer = true;
         h->moveSpeed = 0;
         h->jumpForce = 0;
     }
     co_await engine::wait(kFreezeSeconds);
     if (PlayerController* h = hero()) {
-        setShown(h->frozenEffect, false);
+        show(h->frozenEffect, false);
         h->moveSpeed = kBaseRunSpeed;
         h->jumpForce = kGroundJump;
         h->freezePlayer = false;

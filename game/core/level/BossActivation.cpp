@@ -3,19 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
-#include "game/core/presentation/AudioManager.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(BossActivation)
 
 namespace {
-constexpr int kBossTrack = 17, kLevelTrack = 18;
 const char* const kDiveScene = "Chapter 6-3";
-
-void activate(const Handle<Object>& o) {
-    if (o.alive()) o->setActive(true);
-}
 } // namespace
 
 void BossActivation::awake() {
@@ -24,15 +20,15 @@ void BossActivation::awake() {
 
 void BossActivation::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;
-    activate(Boss);
+    GameCalls::show(Boss, true);
     bossActivated = true;
-    AudioManager::instanceAudioManager.call(&AudioManager::PlayMusic, kBossTrack);
-    AudioManager::instanceAudioManager.call(&AudioManager::StopMusic, kLevelTrack);
+    GameCalls::playMusic(Sounds::bossTrack);
+    GameCalls::stopMusic(Sounds::levelTrack);
     gameObject().setActive(false);
     engine::Engine* e = engine::Engine::current();
     if (e && e->scenes().activeSceneName() == kDiveScene) {
-        activate(divePoint0);
-        activate(divePoint1);
+        GameCalls::show(divePoint0, true);
+        GameCalls::show(divePoint1, true);
     }
 }
 

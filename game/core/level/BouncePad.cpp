@@ -4,16 +4,13 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
-#include "game/core/presentation/AudioManager.h"
 
 namespace game {
 
 ENGINE_REGISTER(BouncePad)
-
-namespace {
-constexpr int kBounceSound = 14;
-} // namespace
 
 void BouncePad::start() {
     animBouncePad = gameObject().getComponent<engine::Animator>();
@@ -24,7 +21,7 @@ void BouncePad::onTriggerEnter2D(engine::Collider2D& other) {
     if (const auto& hero = PlayerController::instance; hero.alive() && hero->theRB.alive())
         hero->theRB->setVelocity({hero->theRB->velocity().x, bounceForce});
     animBouncePad.call(&engine::Animator::setTrigger, std::string("Bounce"));
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kBounceSound);
+    GameCalls::playSound(Sounds::bouncePad);
 }
 
 void BouncePad::reflect(engine::Reflector<BouncePad>& r) {

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/GameCalls.h"
 #include "game/core/level/CheckpointController.h"
-#include "game/core/presentation/AudioManager.h"
 #include "game/enemies/castle/StoneDoorController.h"
 
 namespace game {
@@ -32,7 +32,7 @@ void Checkpoint::onTriggerEnter2D(engine::Collider2D& other) {
     activate();
     StoneDoorController::instanceStoneDoorController.call(&StoneDoorController::checkpointHit);
     if (!checkStoneDoorSFX) {
-        AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kStoneDoorSound);
+        GameCalls::playSound(kStoneDoorSound);
         checkStoneDoorSFX = true;
     }
 }

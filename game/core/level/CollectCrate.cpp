@@ -5,20 +5,17 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/level/Spill.h"
-#include "game/core/presentation/AudioManager.h"
 
 namespace game {
 
 ENGINE_REGISTER(CollectCrate)
 
 namespace {
-constexpr int kWoodSound = 20, kLootSound = 11;
+using GameCalls::playSound;
 constexpr int kCrateSoulsMin = 1, kCrateSoulsEnd = 5; // 1 to 4
-
-void playSFX(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
-}
 } // namespace
 
 void CollectCrate::start() {
@@ -40,10 +37,10 @@ Routine CollectCrate::CollectCrateFunctionCO() {
     breaking_ = true;
     crateAnim.call(&engine::Animator::setTrigger, std::string("crateDestroy"));
     collectCrateDustEffect.call(&engine::ParticleSystem::play);
-    playSFX(kWoodSound);
+    playSound(Sounds::woodBreaking);
     co_await engine::wait(0.3f);
 
-    playSFX(kLootSound);
+    playSound(Sounds::loot);
     isCollected = true;
     spill(gameObject(), soulPoints, engine::Random::range(kCrateSoulsMin, kCrateSoulsEnd), forceMultiplier,
           soulPointsIns);

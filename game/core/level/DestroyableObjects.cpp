@@ -4,19 +4,16 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/presentation/AudioManager.h"
 
 namespace game {
 
 ENGINE_REGISTER(DestroyableObjects)
 
 namespace {
-constexpr int kWoodSound = 20, kEggOpenSound = 31, kEggGainSound = 32;
-
-void playSFX(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
-}
+using GameCalls::playSound;
 } // namespace
 
 void DestroyableObjects::destroyObject() {
@@ -34,7 +31,7 @@ void DestroyableObjects::destroyObject() {
 Routine DestroyableObjects::destroyObjectCO() {
     animDestCrates.call(&engine::Animator::setTrigger, std::string("crateDestroy"));
     breakEffect.call(&engine::ParticleSystem::play);
-    playSFX(kWoodSound);
+    playSound(Sounds::woodBreaking);
     co_await engine::wait(1.5f);
     gameObject().world().destroy(gameObject());
 }
@@ -54,9 +51,9 @@ Routine DestroyableObjects::destroyEgg(Handle<engine::Animator> anim, std::strin
     if (LevelManager::instance.alive()) LevelManager::instance->Enemies -= 1;
     anim.call(&engine::Animator::setTrigger, trigger);
     breakEffect.call(&engine::ParticleSystem::stop);
-    playSFX(kEggOpenSound);
+    playSound(Sounds::magicBurst);
     co_await engine::wait(0.5f);
-    playSFX(kEggGainSound);
+    playSound(Sounds::objectiveGained);
     co_await engine::wait(0.5f);
     gameObject().world().destroy(gameObject());
 }

@@ -2,15 +2,15 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/presentation/AudioManager.h"
 
 namespace game {
 
 ENGINE_REGISTER(LevelExit)
 
 namespace {
-constexpr int kLevelTrack = 18;
 
 bool objectiveMet() {
     const auto& level = LevelManager::instance;
@@ -28,7 +28,7 @@ void LevelExit::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok" || !objectiveMet()) return;
     const auto& level = LevelManager::instance;
     level->startRoutine(level->EndLevelCo());
-    AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, kLevelTrack);
+    GameCalls::stopSound(Sounds::levelTrack);
 }
 
 void LevelExit::reflect(engine::Reflector<LevelExit>& r) {

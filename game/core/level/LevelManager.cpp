@@ -9,16 +9,16 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/HealthBar.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/BossActivation.h"
 #include "game/core/level/CheckpointController.h"
-#include "game/core/presentation/AudioManager.h"
 #include "game/core/presentation/CameraController.h"
-#include "game/core/presentation/UIAudioManager.h"
 #include "game/core/presentation/UIController.h"
 
 namespace game {
@@ -26,6 +26,9 @@ namespace game {
 ENGINE_REGISTER(LevelManager)
 
 namespace {
+using GameCalls::playMusic;
+using GameCalls::playSound;
+using GameCalls::show;
 
 // The reward flags in level order, beside SaveKeys::levels and SaveKeys::chapterRewards.
 constexpr std::array<bool LevelManager::*, 25> kRewardFlags = {
@@ -44,8 +47,6 @@ constexpr int kGoldStarReward = 50;
 constexpr int kMapScene = 1;
 constexpr float kRespawnRunSpeed = 5.3f;
 constexpr float kRespawnJumpForce = 13;
-constexpr int kBossTrack = 17, kLevelTrack = 18;
-constexpr int kLevelEndFirstSound = 34, kLevelEndSecondSound = 13;
 
 const char* const kNotCompleted = "Current Status: Not Completed.";
 const char* const kCompleted = "Current Status: Completed.";
@@ -63,10 +64,6 @@ void showImage(const Handle<engine::Image>& image, bool on) {
     if (image.alive()) image->setEnabled(on);
 }
 
-void setActive(const Handle<Object>& o, bool on) {
-    if (o.alive()) o->setActive(on);
-}
-
 float fadeSpeed() {
     const auto& ui = UIController::instance;
     return ui.alive() && ui->fadeSpeed > 0 ? ui->fadeSpeed : 1;
@@ -75,13 +72,6 @@ float fadeSpeed() {
 // A wait that the level's numbers can make negative ends at once.
 bool positive(float seconds) {
     return seconds > 0;
-}
-
-void playSFX(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
-}
-void playMusic(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::PlayMusic, index);
 }
 
 } // namespace
@@ -137,14 +127,14 @@ Routine LevelManager::EndLevelCo() {
     co_await engine::wait(2);
 
     saveResults();
-    setActive(LevelEndPanel, true);
+    show(LevelEndPanel, true);
     levelEndPanelAnim.call(&engine::Animator::setTrigger, std::string("level_End_Panel_Open"));
     showStar();
 
     co_await engine::wait(0.2f);
-    playSFX(kLevelEndFirstSound);
+    playSound(Sounds::levelEndFirst);
     co_await engine::wait(1.5f);
-    playSFX(kLevelEndSecondSound);
+    playSound(Sounds::levelEndSecond);
 }
 
 void LevelManager::saveResults() {
@@ -168,8 +158,8 @@ void LevelManager::saveResults() {
 
 void LevelManager::showStar() {
     const bool gold = Enemies <= 0 && Chests <= 0 && Mobs <= 0;
-    setActive(levelEndGoldStar, gold);
-    setActive(levelEndSilverStar, !gold);
+    show(levelEndGoldStar, gold);
+    show(levelEndSilverStar, !gold);
     if (!gold) return;
     const int level = SaveKeys::levelIndex(activeScene());
     if (level < 0 || rewardFlag(level)) return;
@@ -178,7 +168,7 @@ void LevelManager::showStar() {
         Saves::addToInt(SaveKeys::soulPointsTotal, kGoldStarReward);
         Saves::setBool(SaveKeys::chapterRewards[static_cast<size_t>(level)], true);
     });
-    setActive(plusFiftyRewards, true);
+    show(plusFiftyRewards, true);
     rewardFlag(level) = true;
 }
 
@@ -187,7 +177,7 @@ Routine LevelManager::RespawnCo() {
     const auto& health = PlayerHealthController::instance;
     if (health.alive()) {
         health->deadPanelCheck = false;
-        setActive(health->deadPanel, false);
+        show(health->deadPanel, false);
     }
     if (const float w = waitToRespawn - 1 / fadeSpeed(); positive(w)) co_await engine::wait(w);
 
@@ -212,7 +202,7 @@ Routine LevelManager::RespawnCo() {
         if (!hero->m_FacingRight) hero->Flip();
     }
     const auto& boss = BossActivation::instanceBossActivation;
-    playMusic(boss.alive() && boss->bossActivated ? kBossTrack : kLevelTrack);
+    playMusic(boss.alive() && boss->bossActivated ? Sounds::bossTrack : Sounds::levelTrack);
 }
 
 Routine LevelManager::restartLevelCo() {
@@ -226,8 +216,8 @@ Routine LevelManager::restartLevelCo() {
 Routine LevelManager::toMapMenuCo() {
     // Every way out of a level leaves the pause first; without this a paused game would never get there.
     engine::Time::setTimeScale(1);
-    UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, 0);
-    setActive(LevelEndPanel, false);
+    GameCalls::playUISound(UISounds::open);
+    show(LevelEndPanel, false);
     UIController::instance.call(&UIController::FadeToBlack);
     co_await engine::wait(3.5f);
     loadScene(kMapScene);

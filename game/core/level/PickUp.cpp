@@ -8,10 +8,11 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/level/Spill.h"
-#include "game/core/presentation/AudioManager.h"
 #include "game/core/presentation/UIController.h"
 
 namespace game {
@@ -19,7 +20,6 @@ namespace game {
 ENGINE_REGISTER(PickUp)
 
 namespace {
-constexpr int kSoulSound = 8, kHeartSound = 9;
 constexpr int kChestSoulsMin = 5, kChestSoulsEnd = 10;  // 5 to 9
 constexpr int kChestHeartsMin = 0, kChestHeartsEnd = 2; // 0 or 1
 } // namespace
@@ -51,7 +51,7 @@ void PickUp::take(Object& other) {
     if (other.tag != "Brannok" || isCollected) return;
     if (isSoulPoint) {
         if (LevelManager::instance.alive()) LevelManager::instance->soulPointsCollected += 1;
-        AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kSoulSound);
+        GameCalls::playSound(Sounds::soulPoint);
         isCollected = true;
         vanish();
         UIController::instance.call(&UIController::UpdateSoulPointsCount);
@@ -61,7 +61,7 @@ void PickUp::take(Object& other) {
         // At full health the heart stays where it lies, for later.
         if (!health.alive() || health->currentHealth == health->maxHealth) return;
         health->HealPlayer();
-        AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kHeartSound);
+        GameCalls::playSound(Sounds::heart);
         isCollected = true;
         vanish();
     }

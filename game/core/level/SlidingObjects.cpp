@@ -4,14 +4,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "game/core/presentation/AudioManager.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(SlidingObjects)
 
 namespace {
-constexpr int kScrapeSound = 21;
 constexpr float kScrapeSpeed = 2;
 constexpr float kScrapeTail = 0.1f;
 } // namespace
@@ -30,19 +30,19 @@ void SlidingObjects::fixedUpdate() {
 
 Routine SlidingObjects::PlayEffect() {
     secondsToPlay = kScrapeTail;
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kScrapeSound);
+    GameCalls::playSound(Sounds::scrapeLoop);
     while (secondsToPlay > 0) {
         co_await engine::nextFrame();
         secondsToPlay -= engine::Time::deltaTime();
     }
     secondsToPlay = 0;
-    AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, kScrapeSound);
+    GameCalls::stopSound(Sounds::scrapeLoop);
 }
 
 void SlidingObjects::silence() {
     if (secondsToPlay <= 0) return;
     secondsToPlay = 0;
-    AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, kScrapeSound);
+    GameCalls::stopSound(Sounds::scrapeLoop);
 }
 
 void SlidingObjects::onDisable() {

@@ -2,15 +2,12 @@
 
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/core/Reflect.h"
-#include "game/core/presentation/AudioManager.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(Switch)
-
-namespace {
-constexpr int kSwitchSound = 22;
-} // namespace
 
 void Switch::start() {
     theSR = gameObject().getComponent<engine::SpriteRenderer>();
@@ -18,9 +15,9 @@ void Switch::start() {
 
 void Switch::hitToSwitches() {
     if (hasSwitched) return;
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, kSwitchSound);
-    if (objectToSwitch.alive()) objectToSwitch->setActive(false);
-    if (switchedObject.alive()) switchedObject->setActive(true);
+    GameCalls::playSound(Sounds::switchLever);
+    GameCalls::show(objectToSwitch, false);
+    GameCalls::show(switchedObject, true);
     if (theSR.alive()) theSR->setSprite(downSprite);
     hasSwitched = true;
 }

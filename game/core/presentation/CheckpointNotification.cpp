@@ -3,16 +3,13 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "game/core/Sounds.h"
 #include "game/core/presentation/NoticeSequence.h"
 #include "game/core/presentation/PanelFade.h"
 
 namespace game {
 
 ENGINE_REGISTER(CheckpointNotification)
-
-namespace {
-constexpr int kNoticeSound = 35;
-} // namespace
 
 void CheckpointNotification::update() {
     PanelFade::step(checkpointFoundPanel, shouldAppear, shouldNotAppear, fadeSpeed);
@@ -25,7 +22,7 @@ void CheckpointNotification::onTriggerEnter2D(engine::Collider2D& other) {
         if (!checkpointCollider->enabled()) return;
         checkpointCollider->setEnabled(false);
     }
-    startRoutine(noticeSequence(shouldAppear, shouldNotAppear, kNoticeSound, object()));
+    startRoutine(noticeSequence(shouldAppear, shouldNotAppear, Sounds::checkpointNotice, object()));
 }
 
 void CheckpointNotification::reflect(engine::Reflector<CheckpointNotification>& r) {

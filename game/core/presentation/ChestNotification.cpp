@@ -3,16 +3,13 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "game/core/Sounds.h"
 #include "game/core/presentation/NoticeSequence.h"
 #include "game/core/presentation/PanelFade.h"
 
 namespace game {
 
 ENGINE_REGISTER(ChestNotification)
-
-namespace {
-constexpr int kNoticeSound = 33;
-} // namespace
 
 void ChestNotification::update() {
     PanelFade::step(chestFoundPanel, shouldAppear, shouldNotAppear, fadeSpeed);
@@ -25,7 +22,7 @@ void ChestNotification::onTriggerEnter2D(engine::Collider2D& other) {
         if (!chestBoxCollider->enabled()) return;
         chestBoxCollider->setEnabled(false);
     }
-    startRoutine(noticeSequence(shouldAppear, shouldNotAppear, kNoticeSound, object()));
+    startRoutine(noticeSequence(shouldAppear, shouldNotAppear, Sounds::chestNotice, object()));
 }
 
 void ChestNotification::reflect(engine::Reflector<ChestNotification>& r) {

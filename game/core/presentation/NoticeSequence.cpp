@@ -1,14 +1,14 @@
 #include "game/core/presentation/NoticeSequence.h"
 
 #include "engine/core/World.h"
-#include "game/core/presentation/AudioManager.h"
+#include "game/core/GameCalls.h"
 
 namespace game {
 
 Routine noticeSequence(bool& shouldAppear, bool& shouldNotAppear, int sound, Handle<Object> zone) {
     shouldAppear = true;
     shouldNotAppear = false;
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, sound);
+    GameCalls::playSound(sound);
     co_await engine::wait(2);
     shouldAppear = false;
     shouldNotAppear = true;

@@ -7,12 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/level/MoveTowards.h"
-#include "game/core/presentation/AudioManager.h"
 #include "game/core/presentation/FlashScreenController.h"
-#include "game/core/presentation/UIAudioManager.h"
 #include "game/core/presentation/UIController.h"
 
 namespace game {
@@ -20,14 +20,10 @@ namespace game {
 ENGINE_REGISTER(StoryTellerController)
 
 namespace {
+using GameCalls::playSound;
 constexpr float kFlightSpeed = 2;
 constexpr float kLanded = 0.1f;
-constexpr int kFlightSound = 19, kTeleportSound = 31;
 constexpr int kCutScene = 36;
-
-void playSFX(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
-}
 
 void spawnCloud(const Prefab& cloud, const Handle<Object>& at) {
     if (cloud.empty() || !at.alive()) return;
@@ -60,7 +56,7 @@ void StoryTellerController::update() {
 }
 
 void StoryTellerController::storyTellerFlyingSFX() {
-    playSFX(kFlightSound);
+    playSound(Sounds::storyTellerFlight);
 }
 void StoryTellerController::startEndLevelFunc() {
     startRoutine(startEndLevelCO());
@@ -80,7 +76,7 @@ Routine StoryTellerController::startEndLevelCO() {
 }
 
 Routine StoryTellerController::teleportCO() {
-    playSFX(kTeleportSound);
+    playSound(Sounds::magicBurst);
     const auto& flash = FlashScreenController::instanceMenuFlashScreenController;
     flash.call(&FlashScreenController::FlashToWhite);
     co_await engine::wait(0.3f);
@@ -94,14 +90,14 @@ Routine StoryTellerController::teleportCO() {
     for (const auto& b : buttonBrannok)
         if (b.alive()) b->interactable = false;
     if (PlayerController::instance.alive()) PlayerController::instance->stopInput = true;
-    if (cargoChest.alive()) cargoChest->setActive(false);
+    GameCalls::show(cargoChest, false);
 }
 
 Routine StoryTellerController::toCutSceneCo() {
     // Every way out of a level leaves the pause first; without this a paused game would never get there.
     engine::Time::setTimeScale(1);
-    UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, 0);
-    if (LevelEndPanel.alive()) LevelEndPanel->setActive(false);
+    GameCalls::playUISound(UISounds::open);
+    GameCalls::show(LevelEndPanel, false);
     UIController::instance.call(&UIController::FadeToBlack);
     co_await engine::wait(3.5f);
     if (engine::Engine* e = engine::Engine::current()) e->scenes().loadScene(kCutScene);

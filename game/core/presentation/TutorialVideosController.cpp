@@ -2,15 +2,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
-#include "game/core/presentation/UIAudioManager.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
 ENGINE_REGISTER(TutorialVideosController)
 
 void TutorialVideosController::open(const char* clip) {
-    UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, 1);
-    if (panelToOpen.alive()) panelToOpen->setActive(true);
+    GameCalls::playUISound(UISounds::close);
+    GameCalls::show(panelToOpen, true);
     gifAnim.call(&engine::Animator::setTrigger, std::string(clip));
 }
 
@@ -28,8 +29,8 @@ void TutorialVideosController::openInvincible() {
 }
 
 void TutorialVideosController::closePanel() {
-    UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, 0);
-    if (panelToOpen.alive()) panelToOpen->setActive(false);
+    GameCalls::playUISound(UISounds::open);
+    GameCalls::show(panelToOpen, false);
 }
 
 void TutorialVideosController::reflect(engine::Reflector<TutorialVideosController>& r) {

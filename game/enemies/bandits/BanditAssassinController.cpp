@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/bandits/BanditBowmanController.h"
 #include "game/enemies/bandits/BanditMeleeController.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -10,11 +11,6 @@
 namespace game {
 
 ENGINE_REGISTER(BanditAssassinController)
-
-namespace {
-constexpr int kSwingSound = 23;
-constexpr int kSlideSound = 5;
-} // namespace
 
 const PatrolValues& BanditAssassinController::values() {
     // It faces the walk on every patrol step, and chases and strikes wherever the hero stands.
@@ -69,11 +65,11 @@ void BanditAssassinController::BanditAssassinAttackRight() {
 }
 
 void BanditAssassinController::banditAssassinAttackSwingSFX() {
-    EnemyReach::playSound(kSwingSound);
+    EnemyReach::playSound(Sounds::enemySwing);
 }
 
 void BanditAssassinController::banditAssassinAttackSlideSFX() {
-    EnemyReach::playSound(kSlideSound);
+    EnemyReach::playSound(Sounds::stabSwing);
 }
 
 void BanditAssassinController::reflect(engine::Reflector<BanditAssassinController>& r) {

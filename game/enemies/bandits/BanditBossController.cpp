@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/EnemyReach.h"
 
@@ -19,11 +20,8 @@ constexpr float kResetSpeed = 4;
 constexpr float kRageDashHealth = 50;
 constexpr float kPushDelay = 0.7f;
 constexpr float kHeroInvincibilityGap = 1;
-constexpr int kSwingSound = 23;
 constexpr int kKickSound = 25;
 constexpr int kRageShoutSound = 26;
-constexpr int kSurrenderSound = 16;
-constexpr int kBossTrack = 17;
 } // namespace
 
 const PatrolValues& BanditBossController::values() {
@@ -139,7 +137,7 @@ void BanditBossController::BanditBossRageDash() {
     blow(attackPointBanditBossRageDash, attackDamageRageDash);
 }
 void BanditBossController::banditBossSwingSFX() {
-    EnemyReach::playSound(kSwingSound);
+    EnemyReach::playSound(Sounds::enemySwing);
 }
 void BanditBossController::banditBossKickSFX() {
     EnemyReach::playSound(kKickSound);
@@ -159,8 +157,8 @@ void BanditBossController::Die() {
     startRoutine(slowTimeOnDeath());
     trigger("giveUp");
     trigger("giveUpIdle");
-    EnemyReach::playSound(kSurrenderSound);
-    EnemyReach::stopSound(kBossTrack);
+    EnemyReach::playSound(Sounds::heavyBoss);
+    EnemyReach::stopSound(Sounds::bossTrack);
     knockBackForce = 0;
     setVelocity({0, 0});
     BossKit::openTheDoor(objectToSwitch, switchedObject, hasSwitched);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/enemies/bandits/BanditMeleeController.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -10,10 +11,6 @@
 namespace game {
 
 ENGINE_REGISTER(BanditBowmanController)
-
-namespace {
-constexpr int kShotSound = 24;
-} // namespace
 
 const PatrolValues& BanditBowmanController::values() {
     // The walk uses whatever speed the last phase left, and faces the walk on every step.
@@ -41,7 +38,7 @@ void BanditBowmanController::awake() {
 }
 
 void BanditBowmanController::ShootArrow() {
-    EnemyReach::playSound(kShotSound);
+    EnemyReach::playSound(Sounds::enemyShot);
     EnemyReach::shootFrom(gameObject(), bowGun, arrow);
 }
 

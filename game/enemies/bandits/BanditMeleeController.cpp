@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/enemies/bandits/BanditBowmanController.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -10,10 +11,6 @@
 namespace game {
 
 ENGINE_REGISTER(BanditMeleeController)
-
-namespace {
-constexpr int kSwingSound = 23;
-} // namespace
 
 const PatrolValues& BanditMeleeController::values() {
     static constexpr PatrolValues v{
@@ -38,7 +35,7 @@ void BanditMeleeController::BanditMeleeAttack() {
 }
 
 void BanditMeleeController::banditMeleeAttackSFX() {
-    EnemyReach::playSound(kSwingSound);
+    EnemyReach::playSound(Sounds::enemySwing);
 }
 
 void BanditMeleeController::reflect(engine::Reflector<BanditMeleeController>& r) {

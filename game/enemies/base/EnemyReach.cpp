@@ -6,17 +6,13 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/presentation/AudioManager.h"
-#include "game/core/presentation/ScreenShakeController.h"
 
 namespace game {
-
-namespace {
-constexpr int kObjectiveSound = 32;
-} // namespace
 
 // The published hero outlives its object; its position counts only while it is in the world.
 bool EnemyReach::heroExists() {
@@ -65,11 +61,11 @@ void EnemyReach::shootFrom(Object& self, const Handle<Object>& muzzle, const Pre
 }
 
 void EnemyReach::playSound(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::PlaySFX, index);
+    GameCalls::playSound(index);
 }
 
 void EnemyReach::stopSound(int index) {
-    AudioManager::instanceAudioManager.call(&AudioManager::StopSFX, index);
+    GameCalls::stopSound(index);
 }
 
 bool EnemyReach::soundPlaying(int index) {
@@ -80,8 +76,7 @@ bool EnemyReach::soundPlaying(int index) {
 }
 
 void EnemyReach::shakeScreen(float intensity, float time) {
-    ScreenShakeController::instanceScreenShakeController.call(&ScreenShakeController::ShakeScreen, intensity,
-                                                              time);
+    GameCalls::shake(intensity, time);
 }
 
 bool EnemyReach::heroWithin(Vec2 from, float reach) {
@@ -95,7 +90,7 @@ void EnemyReach::takeObjective(Object& self, const engine::Collider2D& toucher,
     particles.call(&engine::ParticleSystem::stop);
     self.world().instantiate(pickUpEffect, self.position(), self.rotation());
     if (const auto& level = LevelManager::instance; level.alive()) level->Enemies -= 1;
-    playSound(kObjectiveSound);
+    playSound(Sounds::objectiveGained);
     self.setActive(false);
 }
 

@@ -33,6 +33,7 @@ struct EnemyReach {
     static void takeObjective(Object& self, const engine::Collider2D& toucher,
                               const Handle<engine::ParticleSystem>& particles, const Prefab& pickUpEffect);
 
+    // The same as GameCalls, under the names the enemies use.
     static void playSound(int index);
     static void stopSound(int index);
     // Whether the list's entry `index` is playing; an entry the list lacks is not.

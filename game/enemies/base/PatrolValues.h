@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game/GameTypes.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
@@ -75,9 +76,9 @@ struct PatrolContact {
 // `Die`: its sound, a second one when the level's objectives are all done, the log line, and who counts
 // the death (empty: the level's counters; a summoned enemy lowers its boss's count instead).
 struct PatrolDeath {
-    int sound = 19;        // below 0: none
-    int clearedSound = -1; // played when `Enemies` is 0 or below after the death
-    bool logs = false;     // "Enemy Died", first
+    int sound = Sounds::humanoidDeath; // below 0: none
+    int clearedSound = -1;             // played when `Enemies` is 0 or below after the death
+    bool logs = false;                 // "Enemy Died", first
     void (*count)() = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/level/MoveTowards.h"
 #include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -24,7 +26,6 @@ constexpr float kLandingReach = 5;
 constexpr int kDeathCry = 27;
 constexpr int kHornSound = 28;
 constexpr int kBreathSound = 29;
-constexpr int kBossTrack = 17;
 } // namespace
 
 void DragonQueenController::start() {
@@ -32,7 +33,7 @@ void DragonQueenController::start() {
     instanceDragonQueenMoreth = self<DragonQueenController>();
     anim = gameObject().getComponent<engine::Animator>();
     currentState = State::idle;
-    if (damagePlayerCol.alive()) damagePlayerCol->setActive(false);
+    GameCalls::show(damagePlayerCol, false);
 }
 
 void DragonQueenController::update() {
@@ -198,7 +199,7 @@ void DragonQueenController::Die() {
     startRoutine(slowTimeOnDeath());
     trigger("moreth_Dead");
     EnemyReach::playSound(kDeathCry);
-    EnemyReach::stopSound(kBossTrack);
+    EnemyReach::stopSound(Sounds::bossTrack);
     openTheDoor();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/base/EnemyReach.h"
 
 namespace game {
@@ -10,8 +11,6 @@ namespace game {
 ENGINE_REGISTER(HatchwayTrigger)
 
 namespace {
-constexpr int kPlateSound = 22;
-constexpr int kHatchwaySound = 30;
 constexpr float kHatchwaySoundDelay = 1;
 } // namespace
 
@@ -22,7 +21,7 @@ void HatchwayTrigger::start() {
 
 void HatchwayTrigger::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok" || triggerEnabled) return;
-    EnemyReach::playSound(kPlateSound);
+    EnemyReach::playSound(Sounds::switchLever);
     startRoutine(waitToPlaySFX());
     if (triggerAnim.alive()) triggerAnim->setTrigger("open_Trigger");
     if (hatchwayAnim.alive()) hatchwayAnim->setTrigger("open_Hatchway");
@@ -31,7 +30,7 @@ void HatchwayTrigger::onTriggerEnter2D(engine::Collider2D& other) {
 
 Routine HatchwayTrigger::waitToPlaySFX() {
     co_await engine::wait(kHatchwaySoundDelay);
-    EnemyReach::playSound(kHatchwaySound);
+    EnemyReach::playSound(Sounds::hatchway);
 }
 
 void HatchwayTrigger::reflect(engine::Reflector<HatchwayTrigger>& r) {

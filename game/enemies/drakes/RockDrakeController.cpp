@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/drakes/FireDrakeController.h"
 #include "game/enemies/drakes/IceDrakeController.h"
@@ -14,7 +15,6 @@ ENGINE_REGISTER(RockDrakeController)
 namespace {
 constexpr int kGroanSound = 28;
 constexpr int kDyingSound = 27;
-constexpr int kFootstepSound = 1;
 } // namespace
 
 const PatrolValues& RockDrakeController::values() {
@@ -62,7 +62,7 @@ void RockDrakeController::rockDrakeDyingSFX() {
     EnemyReach::playSound(kDyingSound);
 }
 void RockDrakeController::rockDrakeFootstepsSFX() {
-    EnemyReach::playSound(kFootstepSound);
+    EnemyReach::playSound(Sounds::footstep);
 }
 
 void RockDrakeController::reflect(engine::Reflector<RockDrakeController>& r) {

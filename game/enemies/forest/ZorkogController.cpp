@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/base/HitFlash.h"
@@ -20,7 +21,6 @@ constexpr int kContactDamage = 2;
 constexpr int kSpawnSound = 45;
 constexpr int kWebAttackSound = 44;
 constexpr int kDyingSound = 42;
-constexpr int kBossTrack = 17;
 } // namespace
 
 void ZorkogController::start() {
@@ -180,7 +180,7 @@ void ZorkogController::Die() {
     BossKit::countDeath(BossKit::Objective::OneLess);
     startRoutine(slowTimeOnDeath());
     trigger("zorkog_dead");
-    EnemyReach::stopSound(kBossTrack);
+    EnemyReach::stopSound(Sounds::bossTrack);
     openTheDoor();
 }
 

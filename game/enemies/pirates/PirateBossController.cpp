@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/core/level/BossActivation.h"
 #include "game/core/level/LevelManager.h"
@@ -29,10 +30,6 @@ namespace {
 using State = pirateBossStates;
 constexpr int kLevelEndFirst = 34;
 constexpr int kLevelEndSecond = 13;
-constexpr int kHeavyBossSound = 16;
-constexpr int kBossTrack = 17;
-constexpr int kLevelTrack = 18;
-constexpr int kSwingSound = 23;
 constexpr int kShotSound = 36;
 } // namespace
 
@@ -113,8 +110,8 @@ void PirateBossController::give500SPButtonFunction() {
     // The level's one end is taken first, so the exit the objective opens cannot end the level again.
     startRoutine(EndLevelCo());
     if (const auto& level = LevelManager::instance; level.alive()) level->Enemies = 0;
-    EnemyReach::stopSound(kLevelTrack);
-    EnemyReach::stopSound(kBossTrack);
+    EnemyReach::stopSound(Sounds::levelTrack);
+    EnemyReach::stopSound(Sounds::bossTrack);
 }
 
 void PirateBossController::rejectButton() {
@@ -181,7 +178,7 @@ void PirateBossController::PistolGunAttack() {
 }
 
 void PirateBossController::pirateBossMeleeAttackSFX() {
-    EnemyReach::playSound(kSwingSound);
+    EnemyReach::playSound(Sounds::enemySwing);
 }
 
 // Hits land in every state, the parley included; the Sword of Stars neither stuns him nor shakes harder.
@@ -225,8 +222,8 @@ void PirateBossController::Die() {
     BossKit::countDeath(BossKit::Objective::OneLess);
     startRoutine(slowTimeOnDeath());
     trigger("pirate_boss_die");
-    EnemyReach::playSound(kHeavyBossSound);
-    EnemyReach::stopSound(kBossTrack);
+    EnemyReach::playSound(Sounds::heavyBoss);
+    EnemyReach::stopSound(Sounds::bossTrack);
     openTheDoor();
 }
 

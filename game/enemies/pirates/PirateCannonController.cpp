@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/core/hero/PlayerController.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/base/HitFlash.h"
@@ -17,7 +18,6 @@ namespace game {
 ENGINE_REGISTER(PirateCannonController)
 
 namespace {
-constexpr int kDeathSound = 20;
 constexpr int kShotSound = 40;
 } // namespace
 
@@ -97,7 +97,7 @@ Routine PirateCannonController::knockbackEffectCo() {
 void PirateCannonController::Die() {
     pirateCannonDead = true;
     trigger("pirate_cannon_dead");
-    EnemyReach::playSound(kDeathSound);
+    EnemyReach::playSound(Sounds::woodBreaking);
     EnemyReach::countMobKill();
     startRoutine(waitToDie());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/Sounds.h"
 #include "game/enemies/base/PatrolValues.h"
 
 namespace game {
@@ -6,7 +7,6 @@ namespace game {
 // What the pirate patrollers share: the flash a knock-back starts, the ranged pair's values but for their
 // names, knock-back and rules, and the shot from a muzzle.
 struct PirateCrew {
-    static constexpr int kObjectiveSound = 32;
     static constexpr PatrolHitFlash kHitFlash{.form = HitFlashForm::OnKnockBack, .begin = "DE Pirate Looter"};
 
     struct Ranged {

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/base/EnemyReach.h"
 #include "game/enemies/drakes/IceDrakeController.h"
 #include "game/enemies/pirates/PirateCrew.h"
@@ -15,7 +16,6 @@ ENGINE_REGISTER(PirateFirebugController)
 namespace {
 constexpr int kThrowSound = 37;
 constexpr int kFuseSound = 38;
-constexpr int kDyingSound = 19;
 constexpr float kShowBomb = 0.5f;
 constexpr float kLitFuse = 0.9f;
 } // namespace
@@ -30,7 +30,7 @@ const PatrolValues& PirateFirebugController::values() {
         .thresholds = {10, 7},
         .health = 10,
         .knockBackLength = 0.1f,
-        .clearedSound = PirateCrew::kObjectiveSound,
+        .clearedSound = Sounds::objectiveGained,
         .rules = {{{"Other Enemies", publishedOf<IceDrakeController::instanceIceDrake>}}},
     });
     return v;
@@ -61,7 +61,7 @@ void PirateFirebugController::pirateFirebugThrowsBombSFX() {
 }
 
 void PirateFirebugController::pirateFirebugDyingSFX() {
-    EnemyReach::playSound(kDyingSound);
+    EnemyReach::playSound(Sounds::humanoidDeath);
 }
 
 void PirateFirebugController::reflect(engine::Reflector<PirateFirebugController>& r) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/enemies/bandits/BanditAssassinController.h"
 #include "game/enemies/bandits/BanditBowmanController.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -11,10 +12,6 @@
 namespace game {
 
 ENGINE_REGISTER(PirateLooterController)
-
-namespace {
-constexpr int kSwingSound = 23;
-} // namespace
 
 const PatrolValues& PirateLooterController::values() {
     static constexpr PatrolValues v{
@@ -30,7 +27,7 @@ const PatrolValues& PirateLooterController::values() {
                      "", "", "pirate_Looter_Die"},
         .hitFlash = PirateCrew::kHitFlash,
         .hitAtPoint = true,
-        .death = {.clearedSound = PirateCrew::kObjectiveSound},
+        .death = {.clearedSound = Sounds::objectiveGained},
         .collisionRules = {{{"Bandit Bowman", publishedOf<BanditBowmanController::instance>, true},
                             {"Bandit Assassin", publishedOf<BanditAssassinController::instanceBanditAssassin>,
                              true}}},
@@ -51,7 +48,7 @@ void PirateLooterController::PirateLooterAttack() {
 }
 
 void PirateLooterController::pirateLooterAttackSFX() {
-    EnemyReach::playSound(kSwingSound);
+    EnemyReach::playSound(Sounds::enemySwing);
 }
 
 void PirateLooterController::reflect(engine::Reflector<PirateLooterController>& r) {

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "game/core/Sounds.h"
 #include "game/core/level/MoveTowards.h"
 #include "game/enemies/base/BossKit.h"
 #include "game/enemies/base/EnemyReach.h"
@@ -25,8 +26,6 @@ constexpr int kContactSound = 2;
 constexpr int kStrikeSound = 44;
 constexpr int kMeleeSound = 45;
 constexpr int kRangedSound = 42;
-constexpr int kDyingSound = 16;
-constexpr int kBossTrack = 17;
 } // namespace
 
 // Nothing on creation; `shotCounter` is set by the turn that enters each ranged phase.
@@ -158,7 +157,7 @@ void TheOldOneController::Die() {
     BossKit::countDeath(BossKit::Objective::OneLess);
     startRoutine(slowTimeOnDeath());
     trigger("the_old_one_dead");
-    EnemyReach::stopSound(kBossTrack);
+    EnemyReach::stopSound(Sounds::bossTrack);
     openTheDoor();
 }
 
@@ -203,7 +202,7 @@ void TheOldOneController::rangedAttackSFX() {
     EnemyReach::playSound(kRangedSound);
 }
 void TheOldOneController::dyingSFX() {
-    EnemyReach::playSound(kDyingSound);
+    EnemyReach::playSound(Sounds::heavyBoss);
 }
 
 // ---- small pieces ----

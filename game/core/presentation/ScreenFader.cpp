@@ -1,4 +1,4 @@
-#include "game/frontend/ScreenFader.h"
+#include "game/core/presentation/ScreenFader.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
