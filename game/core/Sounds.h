@@ -1,8 +1,8 @@
 #pragma once
 
 // The entries of the sound lists that the game code names, by index. The game list's entries below have the
-// same role in every level scene; the others (25 to 29, 36 to 47) hold a different clip in each region, so the
-// region's enemies name those themselves.
+// same role in every level scene; the others (25 to 29, 36 to 47) hold a different clip in each region, so
+// the region's enemies name those themselves.
 namespace game::Sounds {
 
 inline constexpr int slashSwing = 0;
@@ -42,7 +42,7 @@ inline constexpr int checkpointNotice = 35;
 // The interface sound list.
 namespace game::UISounds {
 
-inline constexpr int open = 0; // or confirm
+inline constexpr int open = 0;  // or confirm
 inline constexpr int close = 1; // or back
 inline constexpr int mapStep = 2;
 inline constexpr int purchase = 3; // or reward

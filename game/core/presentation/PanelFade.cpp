@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/core/presentation/ScreenFader.h"
 
 namespace game::PanelFade {
 
@@ -29,15 +30,7 @@ void stepEach(const std::vector<Handle<engine::Image>>& images, std::initializer
 }
 
 void screenStep(const Handle<engine::Image>& screen, bool& toBlack, bool& fromBlack, float speed) {
-    if (!screen.alive()) return;
-    if (toBlack) {
-        screen->gameObject().setActive(true);
-        if (toward(*screen, 1, speed) == 1) toBlack = false;
-    }
-    if (fromBlack && toward(*screen, 0, speed) == 0) {
-        fromBlack = false;
-        screen->gameObject().setActive(false);
-    }
+    ScreenFader::step(screen, speed, toBlack, fromBlack);
 }
 
 } // namespace game::PanelFade

@@ -22,9 +22,7 @@ void step(const Handle<engine::Image>& panel, bool appear, bool disappear, float
 void stepEach(const std::vector<Handle<engine::Image>>& images, std::initializer_list<bool> shown,
               float speed);
 
-// A full-screen fader's step: fading to black shows the screen and clears its flag at 1; fading from black
-// clears its flag at 0 and hides the screen, so the clear image takes no presses meant for what lies under
-// it.
+// The full-screen faders' step: the same as ScreenFader::step.
 void screenStep(const Handle<engine::Image>& screen, bool& toBlack, bool& fromBlack, float speed);
 
 } // namespace PanelFade

@@ -7,31 +7,26 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameCalls.h"
+#include "game/core/Sounds.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/presentation/PanelFade.h"
-#include "game/core/presentation/UIAudioManager.h"
+#include "game/core/presentation/ScreenFader.h"
 
 namespace game {
 
 ENGINE_REGISTER(UIController)
 
 namespace {
+using GameCalls::playUISound;
+using GameCalls::setText;
 constexpr int kMainMenu = 0, kMapMenu = 1, kStoreMenu = 3, kCharactersMenu = 4;
 constexpr float kLeaveFadeSpeed = 3, kArriveFadeSpeed = 0.5f;
-
-void setText(const Handle<engine::Text>& t, std::string s) {
-    if (t.alive()) t->text = std::move(s);
-}
 
 // A float as a number is usually read: 3 as "3", 2.5 as "2.5".
 std::string number(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
-}
-
-void playUISFX(int index) {
-    UIAudioManager::instanceUIAudioManager.call(&UIAudioManager::PlayUISFX, index);
 }
 } // namespace
 
@@ -45,7 +40,7 @@ void UIController::start() {
 }
 
 void UIController::update() {
-    PanelFade::screenStep(fadeScreen, shouldFadeToBlack, shouldFadeFromBlack, fadeSpeed);
+    ScreenFader::step(fadeScreen, fadeSpeed, shouldFadeToBlack, shouldFadeFromBlack);
     const auto& level = LevelManager::instance;
     if (!level.alive()) return;
     setText(soulPointsTotal, std::to_string(level->soulPointsCollected) + " Soul Points Collected");
@@ -71,13 +66,13 @@ void UIController::UpdateSoulPointsCount() {
 }
 
 void UIController::openObjectivesPanel() {
-    if (levelObjectivesPanel.alive()) levelObjectivesPanel->gameObject().setActive(true);
-    playUISFX(0);
+    GameCalls::show(levelObjectivesPanel, true);
+    playUISound(UISounds::open);
 }
 
 void UIController::closeObjectivesPanel() {
-    if (levelObjectivesPanel.alive()) levelObjectivesPanel->gameObject().setActive(false);
-    playUISFX(1);
+    GameCalls::show(levelObjectivesPanel, false);
+    playUISound(UISounds::close);
 }
 
 void UIController::toMainMenu() {
@@ -95,7 +90,7 @@ void UIController::toCharactersMenu() {
 
 Routine UIController::navigateCo(int buildIndex) {
     engine::Time::setTimeScale(1); // leaving a pause
-    playUISFX(0);
+    playUISound(UISounds::open);
     fadeSpeed = kLeaveFadeSpeed;
     FadeToBlack();
     co_await engine::wait(1);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
-#include "game/core/presentation/PanelFade.h"
+#include "game/core/presentation/ScreenFader.h"
 #include "game/enemies/base/EnemyReach.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void DarkballFadeScreenController::start() {
 }
 
 void DarkballFadeScreenController::update() {
-    PanelFade::screenStep(fadeScreen, shouldFadeToBlack, shouldFadeFromBlack, fadeSpeed);
+    ScreenFader::step(fadeScreen, fadeSpeed, shouldFadeToBlack, shouldFadeFromBlack);
 }
 
 void DarkballFadeScreenController::FadeToBlack() {
