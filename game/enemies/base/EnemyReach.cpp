@@ -11,6 +11,7 @@
 #include "game/core/hero/PlayerController.h"
 #include "game/core/hero/PlayerHealthController.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/presentation/AudioManager.h"
 
 namespace game {
 
