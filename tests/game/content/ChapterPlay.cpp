@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PlayPlan.h"
+#include "ScriptedRun.h"
 #include "app/common/GameHost.h"
 #include "engine/core/World.h"
 #include "game/core/SaveKeys.h"
@@ -24,15 +25,15 @@ bool mapPointLocked(app::GameHost& host, std::string_view level) {
 } // namespace
 
 void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
-                       const std::function<void()>& checkBoss, int soulPointsTotal) {
+                       const std::function<void()>& checkBoss, int soulPointsTotal, int hpUpgrade,
+                       const std::function<void(app::GameHost&)>& afterFrame) {
     app::HostOptions options;
     options.memoryStore = true;
     app::GameHost host(options);
+    startRun(host);
+    if (testing::Test::HasFatalFailure()) return;
+    game::Saves::setInt(game::SaveKeys::hpUpgrade, hpUpgrade);
     std::string err;
-    ASSERT_TRUE(host.start(err)) << err;
-    game::Saves::setInt(game::SaveKeys::attackDamage[0], 10);
-    game::Saves::setBool(game::SaveKeys::hpUpgradePurchased, true);
-    game::Saves::setInt(game::SaveKeys::hpUpgrade, 100);
     game::Saves::setInt(std::string(clearedBefore) + std::string(game::SaveKeys::unlocked), 1);
     if (soulPointsTotal) game::Saves::setInt(game::SaveKeys::soulPointsTotal, soulPointsTotal);
 
@@ -51,7 +52,9 @@ void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
         ASSERT_TRUE(PlayPlan::load(file, steps, err)) << err;
         ASSERT_TRUE(host.loadScene(r.scene, err)) << err;
         const float mobs = game::LevelManager::instance->Mobs;
-        ASSERT_TRUE(PlayPlan::play(host, steps, r.scene, err)) << err;
+        ASSERT_TRUE(PlayPlan::play(host, steps, r.scene, err, [&] {
+            if (afterFrame) afterFrame(host);
+        })) << err;
 
         EXPECT_EQ(game::Saves::getInt(std::string(r.scene) + std::string(game::SaveKeys::unlocked)), 1);
         const auto& level = *game::LevelManager::instance;

@@ -211,7 +211,7 @@ float axisFor(app::GameHost& host, const PlayStep& s, float heroX) {
 } // namespace
 
 bool PlayPlan::play(app::GameHost& host, const std::vector<PlayStep>& steps, const std::string& scene,
-                    std::string& error) {
+                    std::string& error, const std::function<void()>& afterFrame) {
     // A slash every 0.55 s; a double jump every 1.3 s; the skill once, as the step begins.
     const Rhythm slash{kSlashPeriod, 0.3}, jump1{kJumpPeriod, 0.8}, jump2{kJumpPeriod, 1.15};
     for (const PlayStep& s : steps) {
@@ -256,6 +256,7 @@ bool PlayPlan::play(app::GameHost& host, const std::vector<PlayStep>& steps, con
             host.setInputScript(std::move(events));
             host.frame(kDt);
             if (host.engine().failed()) return error = host.engine().failure(), false;
+            if (afterFrame) afterFrame();
         }
     }
     return true;

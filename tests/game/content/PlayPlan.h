@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class PlayPlan {
     static bool load(const std::string& path, std::vector<PlayStep>& out, std::string& error);
 
     // Plays the steps through the host's scripted input, one fixed frame at a time; false with the step,
-    // the hero's place and health when a step runs out of time or the hero falls.
+    // the hero's place and health when a step runs out of time or the hero falls. `afterFrame`, when set,
+    // is called after every frame played, for tests that watch the whole run.
     static bool play(app::GameHost& host, const std::vector<PlayStep>& steps, const std::string& scene,
-                     std::string& error);
+                     std::string& error, const std::function<void()>& afterFrame = {});
 };
