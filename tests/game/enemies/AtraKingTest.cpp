@@ -187,6 +187,10 @@ TEST_F(AtraKingTest, HisDefeatSendsTheStorytellerWhoEndsTheLevel) {
     ASSERT_EQ(k.currentState, State::groundattack);
     k.TakeDamage(25); // no shake during the ground attack
     EXPECT_FLOAT_EQ(shakeTimer(), 0);
+    // A dash's sound and the slabs' still going at the killing blow.
+    for (int sound : {36, 39})
+        game::AudioManager::instanceAudioManager->soundEffects.at(sound)->play();
+    ASSERT_TRUE(playing(36) && playing(39));
     k.TakeDamageSwordofStars(400);
     EXPECT_TRUE(k.AtraKingDead);
     EXPECT_FLOAT_EQ(level().Enemies, 0);
@@ -227,6 +231,23 @@ TEST_F(AtraKingTest, HisDefeatSendsTheStorytellerWhoEndsTheLevel) {
     EXPECT_FALSE(object("Arena/Cargo").activeSelf());
     seconds(3);
     EXPECT_TRUE(object("Level Managers/Level HUD/Canvas/Level End Panel").activeSelf());
+}
+
+TEST_F(AtraKingTest, HisDefeatRaisesAsManyStonesAsBothListsHold) {
+    const struct { size_t points, stones, want; } rows[] = {{5, 12, 5}, {12, 3, 3}, {0, 12, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.points << " points, " << r.stones << " stones");
+        restart();
+        fightFrom(State::rangedattack);
+        king().bsPoints.resize(r.points);
+        king().brokenStones.resize(r.stones);
+        king().TakeDamage(500);
+        ASSERT_TRUE(king().AtraKingDead);
+        seconds(16); // four real seconds at a quarter speed, then the stones at 12.3 s of scaled time
+        EXPECT_EQ(countNamed("Broken Stone"), static_cast<int>(r.want));
+        seconds(4.5); // and the rescue comes all the same
+        EXPECT_TRUE(game::StoryTellerController::instanceStoryTeller->storyTellerRescue);
+    }
 }
 
 // ---- the castle's lever and doors answer only in the castle ----

@@ -2,8 +2,10 @@
 // the homing darkball.
 #include "CastleRegularsFixture.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/ui/Image.h"
 #include "game/enemies/castle/AtraDarkballController.h"
 #include "game/enemies/castle/AtraMageDarkballController.h"
+#include "game/enemies/castle/TheElkAndTheRavenController.h"
 
 namespace {
 
@@ -189,4 +191,23 @@ TEST_F(CastleTest, MageDeathPlaysItsSoundAndCountsAMob) {
     EXPECT_TRUE(mage().dead);
     EXPECT_EQ(played(24), 1);
     EXPECT_EQ(level().Mobs, 2);
+}
+
+// ---- the closing cut scene's faders ----
+
+// A fader with fewer pictures than flags skips the ones it lacks: none, or one of two.
+TEST_F(CastleTest, ACutSceneFaderSkipsThePicturesItLacks) {
+    for (size_t pictures : {0u, 1u}) {
+        SCOPED_TRACE(pictures);
+        auto fader = world().createObject("Fader")->addComponent<game::TheElkAndTheRavenController>();
+        auto picture = world().createObject("Picture")->addComponent<engine::Image>();
+        picture->color.a = 0;
+        if (pictures) fader->imagesToActivate = {picture};
+        fader->image0TheElkTheRavenAppear = fader->image1TheElkTheRavenAppear = true;
+        seconds(1);
+        EXPECT_FLOAT_EQ(picture->color.a, pictures ? 1 : 0);
+        world().destroy(fader->gameObject());
+        world().destroy(picture->gameObject());
+        frames(1);
+    }
 }

@@ -1,6 +1,8 @@
 // The undead and frost region's patrollers, freezing shots, skeleton raising and ice floors.
 #include "UndeadFixture.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 TEST_F(UndeadFixture, MembersStartWithTheirColumnOfValues) {
@@ -96,10 +98,31 @@ TEST_F(UndeadFixture, TheHedgehogPricksOnceAtTheStartOfEachContact) {
     EXPECT_EQ(health().currentHealth, before - 1);
     placeHero({-15, 0.71f});
     frames(5);
+    placeHero({hedgehog.x() - 0.9f, 0.71f});
+    seconds(0.5);
+    EXPECT_EQ(health().currentHealth, before - 2) << "a new contact pricks again";
+    placeHero({-15, 0.71f});
+    frames(5);
     hedgehog.dead = true;
     placeHero({hedgehog.x() - 0.9f, 0.71f});
     seconds(0.5);
-    EXPECT_EQ(health().currentHealth, before - 1) << "none once it is dead";
+    EXPECT_EQ(health().currentHealth, before - 2) << "none once it is dead";
+}
+
+// A hero right on the enemy gives a zero-length way to the hero: the chase stands still rather than NaN.
+TEST_F(UndeadFixture, AChaseWithTheHeroRightOnTheEnemyStandsStill) {
+    loadUndead();
+    auto& necromancer = *game::NecromancerController::instanceNecromancer;
+    frames(1);
+    necromancer.enemy_Attack_Threshold = -1; // so that no distance is too close to chase
+    necromancer.checkPlayerMovement = true;
+    necromancer.checkAttack = false;
+    placeHero(necromancer.gameObject().position());
+    necromancer.enemyAI();
+    EXPECT_TRUE(necromancer.checkPlayer) << "it chased";
+    const engine::Vec2 v = necromancer.theRB->velocity();
+    EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y));
+    EXPECT_FLOAT_EQ(v.x, 0);
 }
 
 TEST_F(UndeadFixture, TheHedgehogFiresOneSpikeFromEachQuill) {
