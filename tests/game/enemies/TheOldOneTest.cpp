@@ -96,12 +96,18 @@ TEST_F(TheOldOneTest, TouchHurtsOnEntryAndTheDeathOpensTheDoorAndStopsOnlyTheBos
     b.TakeDamageSwordofStars(10);
     EXPECT_FLOAT_EQ(b.currentHealthTheOldOne, 240);
     EXPECT_FLOAT_EQ(shakeTimer(), 0.2f);
+    // Another objective still open, and the level's own track going with the boss's.
+    level().Enemies = 2;
+    for (int track : {17, 18})
+        game::AudioManager::instanceAudioManager->soundEffects.at(track)->play();
     b.TakeDamage(240);
     EXPECT_TRUE(b.theOldOneDead);
     EXPECT_TRUE(b.hasSwitched);
-    EXPECT_FALSE(object("Arena/Closed Door").activeSelf());
+    EXPECT_FALSE(object("Arena/Closed Door").activeSelf()) << "the door opens whatever the count";
     EXPECT_TRUE(object("Arena/Open Door").activeSelf());
-    EXPECT_FLOAT_EQ(level().Enemies, 0);
+    EXPECT_FLOAT_EQ(level().Enemies, 1);
+    EXPECT_FALSE(playing(17));
+    EXPECT_TRUE(playing(18));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
     b.TakeDamage(10); // ignored
     EXPECT_FLOAT_EQ(b.currentHealthTheOldOne, 0);

@@ -36,6 +36,9 @@ TEST_F(UndeadFixture, MembersStartWithTheirColumnOfValues) {
         EXPECT_FLOAT_EQ(p.invincibleLength, 0);
         EXPECT_NE(p.type().field(c.deadField), nullptr);
     }
+    for (const char* ranged : {"Necromancer/Body", "Snow Hedgehog/Body"})
+        EXPECT_EQ(patrolOn(object(ranged)).values().patrolFacing, game::PatrolFacing::Never)
+            << ranged << " faces no way on patrol";
     EXPECT_NE(game::SkeletonController::staticType().field("skeletonWakeUp"), nullptr);
     EXPECT_NE(game::IceGiantController::staticType().field("enemy_Negative_Threshold"), nullptr);
     EXPECT_EQ(game::SkeletonController::staticType().field("takeHitPoint"), nullptr);

@@ -46,6 +46,7 @@ TEST_F(VampireTest, MembersCarryTheirValues) {
     }
     EXPECT_FLOAT_EQ(lord().enemy_Negative_Threshold, 1.5f);
     EXPECT_FLOAT_EQ(lady().moveSpeed, 3);
+    EXPECT_EQ(lady().values().patrolFacing, game::PatrolFacing::Never) << "she faces no way on patrol";
     EXPECT_EQ(bat().currentHealth, 10);
     EXPECT_EQ(bat().attackDamage, 3);
 }
