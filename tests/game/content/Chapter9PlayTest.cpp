@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ChapterPlay.h"
 #include "PlayPlan.h"
 #include "app/common/GameHost.h"
 #include "engine/core/World.h"
@@ -66,6 +67,7 @@ TEST(Chapter9PlayTest, ThePlanPlaysThroughTheKingAndTheRescueAndTheEndLeadsToThe
     EXPECT_FLOAT_EQ(level.Enemies, 0);
     EXPECT_FLOAT_EQ(level.mobsPlayerKilled, mobs - level.Mobs);
     EXPECT_EQ(game::Saves::getInt("Chapter 9" + std::string(game::SaveKeys::unlocked)), 1);
+    ChapterPlay::expectResultsSaved("Chapter 9", level);
 
     // The end panel's button goes on to the closing cut scene, which pays once and leads to the credits.
     engine::Object* panel = host.world().findPath("Level Managers/Level HUD/Canvas/Level End Panel");

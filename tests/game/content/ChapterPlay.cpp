@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PlayPlan.h"
 #include "ScriptedRun.h"
@@ -23,6 +24,24 @@ bool mapPointLocked(app::GameHost& host, std::string_view level) {
 }
 
 } // namespace
+
+void ChapterPlay::expectResultsSaved(const std::string& scene, const game::LevelManager& level,
+                                     bool mobCounts) {
+    using game::SaveKeys::perLevel;
+    namespace keys = game::SaveKeys;
+    std::vector<std::string_view> saved = {keys::soulPoints, keys::chests};
+    if (mobCounts) saved.insert(saved.end(), {keys::mobsPlayerKilled, keys::mobs});
+    for (std::string_view suffix : saved)
+        ASSERT_TRUE(game::Saves::hasKey(perLevel(scene, suffix))) << suffix << " not saved";
+    EXPECT_EQ(game::Saves::getInt(perLevel(scene, keys::soulPoints)), level.soulPointsCollected);
+    EXPECT_EQ(game::Saves::getInt(perLevel(scene, keys::chests)), level.chestsCollected);
+    if (mobCounts) {
+        EXPECT_FLOAT_EQ(game::Saves::getFloat(perLevel(scene, keys::mobsPlayerKilled)),
+                        level.mobsPlayerKilled);
+        EXPECT_FLOAT_EQ(game::Saves::getFloat(perLevel(scene, keys::mobs)), level.Mobs);
+    }
+    EXPECT_EQ(game::Saves::getString(keys::currentLevel), scene);
+}
 
 void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
                        const std::function<void()>& checkBoss, int soulPointsTotal, int hpUpgrade,
@@ -58,6 +77,9 @@ void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
 
         EXPECT_EQ(game::Saves::getInt(std::string(r.scene) + std::string(game::SaveKeys::unlocked)), 1);
         const auto& level = *game::LevelManager::instance;
+        // The captain's payment ends his coast without the mob counts, which only the level's own end saves.
+        expectResultsSaved(r.scene, level,
+                           game::Saves::hasKey(game::SaveKeys::perLevel(r.scene, game::SaveKeys::mobs)));
         EXPECT_LT(level.Mobs, mobs);
         EXPECT_FLOAT_EQ(level.mobsPlayerKilled, mobs - level.Mobs);
         EXPECT_FLOAT_EQ(level.Enemies, 0);

@@ -1,6 +1,11 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
+
+namespace game {
+class LevelManager;
+}
 
 namespace app {
 class GameHost;
@@ -23,4 +28,9 @@ struct ChapterPlay {
     static void play(const std::vector<Run>& runs, const char* clearedBefore,
                      const std::function<void()>& checkBoss, int soulPointsTotal = 0, int hpUpgrade = 100,
                      const std::function<void(app::GameHost&)>& afterFrame = {});
+
+    // The level end saved the run's results (with `mobCounts`, the mob counts too): in a store fresh for the
+    // level, this run's own.
+    static void expectResultsSaved(const std::string& scene, const game::LevelManager& level,
+                                   bool mobCounts = true);
 };
