@@ -57,11 +57,8 @@ void BanditAssassinController::BanditAssassinAttackLeft() {
 
 // The right blow also leaves the hero open to the next one at once.
 void BanditAssassinController::BanditAssassinAttackRight() {
-    if (!EnemyReach::strikeFindsHero(attackPointRightBanditAssassin, attackRangeBanditAssassin,
-                                     playerLayersBanditAssassin))
-        return;
-    startRoutine(disablePlayerInvincibility());
-    EnemyReach::hurtHeroMelee(attackDamageBanditAssassin);
+    openingBlow(attackPointRightBanditAssassin, attackRangeBanditAssassin, playerLayersBanditAssassin,
+                attackDamageBanditAssassin, [this] { return disablePlayerInvincibility(); });
 }
 
 void BanditAssassinController::banditAssassinAttackSwingSFX() {

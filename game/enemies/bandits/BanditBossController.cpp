@@ -119,9 +119,8 @@ Routine BanditBossController::disablePlayerInvincibility() {
 
 void BanditBossController::blow(const Handle<Object>& point, int damage) {
     if (dead) return;
-    if (!EnemyReach::strikeFindsHero(point, attackRangeBanditBoss, playerLayersBanditBoss)) return;
-    startRoutine(disablePlayerInvincibility());
-    EnemyReach::hurtHeroMelee(damage);
+    openingBlow(point, attackRangeBanditBoss, playerLayersBanditBoss, damage,
+                [this] { return disablePlayerInvincibility(); });
 }
 
 void BanditBossController::BanditBossAxeLeft() {

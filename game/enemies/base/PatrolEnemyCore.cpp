@@ -192,6 +192,13 @@ Routine PatrolEnemyCore::heroInvincibilityGap(float seconds) {
     if (!health.empty()) health->invincibleLength = kHeroInvincibleLength;
 }
 
+void PatrolEnemyCore::openingBlow(const Handle<Object>& point, float radius, LayerMask layers, int damage,
+                                  const std::function<Routine()>& gap) {
+    if (!EnemyReach::strikeFindsHero(point, radius, layers)) return;
+    startRoutine(gap());
+    EnemyReach::hurtHeroMelee(damage);
+}
+
 // ---- the AI step ----
 
 PatrolEnemyCore::Target PatrolEnemyCore::toHero() const {

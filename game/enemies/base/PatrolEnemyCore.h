@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/enemies/base/EnemiesBase.h"
@@ -81,6 +82,10 @@ class PatrolEnemyCore : public EnemiesBase {
     Routine hitFlashSequence();
     // The hero without post-hit invincibility for `seconds`, then back to its usual second.
     Routine heroInvincibilityGap(float seconds);
+    // A blow that, when it finds the hero, first starts `gap` (a sequence that takes the hero's post-hit
+    // invincibility away for a while), so that this blow and the ones after it all land.
+    void openingBlow(const Handle<Object>& point, float radius, LayerMask layers, int damage,
+                     const std::function<Routine()>& gap);
     void meleeAi();
     void rangedAi();
     void pushingAi();

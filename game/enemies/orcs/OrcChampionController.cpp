@@ -57,11 +57,8 @@ Routine OrcChampionController::disablePlayerInvincibility() {
 
 // The gap opens before the blow's damage, so the hero struck by it gets no protection from it either.
 void OrcChampionController::OrcChampionAttack0() {
-    if (!EnemyReach::strikeFindsHero(attackPointOrcChampion0, attackRangeOrcChampion,
-                                     playerLayersOrcChampion))
-        return;
-    startRoutine(disablePlayerInvincibility());
-    EnemyReach::hurtHeroMelee(attackDamageOrcChampion);
+    openingBlow(attackPointOrcChampion0, attackRangeOrcChampion, playerLayersOrcChampion,
+                attackDamageOrcChampion, [this] { return disablePlayerInvincibility(); });
 }
 
 void OrcChampionController::OrcChampionAttack1() {

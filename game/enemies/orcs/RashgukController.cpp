@@ -104,9 +104,8 @@ Routine RashgukController::disablePlayerInvincibility() {
 
 // The first blow takes the hero's post-hit invincibility away before it lands, so the second lands too.
 void RashgukController::OrcChampionAttack0() {
-    if (!EnemyReach::strikeFindsHero(attackPointRashguk0, attackRangeRashguk, playerLayersRashguk)) return;
-    startRoutine(disablePlayerInvincibility());
-    EnemyReach::hurtHeroMelee(attackDamageRashguk);
+    openingBlow(attackPointRashguk0, attackRangeRashguk, playerLayersRashguk, attackDamageRashguk,
+                [this] { return disablePlayerInvincibility(); });
 }
 
 void RashgukController::OrcChampionAttack1() {
