@@ -85,7 +85,7 @@ void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
         EXPECT_FLOAT_EQ(level.Enemies, 0);
         if (r.boss) {
             checkBoss();
-            EXPECT_EQ(level.enemiesKilledInLevel, static_cast<int>(level.mobsPlayerKilled) + 1);
+            EXPECT_EQ(level.enemiesKilledInLevel, static_cast<int>(level.mobsPlayerKilled) + r.bosses);
         }
     }
     ASSERT_TRUE(host.loadScene("Map Menu", err)) << err;

@@ -19,6 +19,7 @@ struct ChapterPlay {
         const char* scene;
         const char* plan; // in the fixtures folder
         bool boss = false;
+        int bosses = 1; // the objective bosses a boss level holds
     };
 
     // `clearedBefore` is the level the chapter's first one follows on the map; `checkBoss` tests the boss
