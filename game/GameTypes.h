@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Published.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ class Text;
 namespace game {
 using engine::ActionContext;
 using engine::Handle;
+using engine::Published;
 using engine::LayerMask;
 using engine::Object;
 using engine::Prefab;

@@ -11,7 +11,7 @@ namespace game {
 class AdsManagerController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(AdsManagerController, engine::Behaviour)
   public:
-    static inline Handle<AdsManagerController> instanceAdsManagerController;
+    static inline Published<AdsManagerController> instanceAdsManagerController;
 
     Handle<engine::Button> lastCheckpointButton;
     Handle<engine::Text> lastCheckpointText;

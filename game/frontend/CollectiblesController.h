@@ -8,7 +8,7 @@ namespace game {
 class CollectiblesController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CollectiblesController, engine::Behaviour)
   public:
-    static inline Handle<CollectiblesController> instanceCollectiblesController;
+    static inline Published<CollectiblesController> instanceCollectiblesController;
 
     Handle<engine::Text> soulPointsDisplay;
     int soulPointsTotal = 0;

@@ -11,7 +11,7 @@ class MapPoint;
 class LSPlayer : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LSPlayer, engine::Behaviour)
   public:
-    static inline Handle<LSPlayer> lsPlayerInstance;
+    static inline Published<LSPlayer> lsPlayerInstance;
 
     Handle<MapPoint> currentPoint;
     float moveSpeed = 3;

@@ -13,7 +13,7 @@ class MapPoint;
 class LSUIController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LSUIController, engine::Behaviour)
   public:
-    static inline Handle<LSUIController> instance;
+    static inline Published<LSUIController> instance;
 
     Handle<engine::Image> fadeScreen;
     float fadeSpeed = 1;

@@ -10,7 +10,7 @@ namespace game {
 class LevelRewardController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LevelRewardController, engine::Behaviour)
   public:
-    static inline Handle<LevelRewardController> instanceLevelRewardController;
+    static inline Published<LevelRewardController> instanceLevelRewardController;
 
     Handle<engine::Button> levelRewardButton;
     Handle<engine::Text> levelRewardText;

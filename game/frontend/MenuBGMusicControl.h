@@ -8,7 +8,7 @@ namespace game {
 class MenuBGMusicControl : public engine::Behaviour {
     ENGINE_BEHAVIOUR(MenuBGMusicControl, engine::Behaviour)
   public:
-    static inline Handle<MenuBGMusicControl> instance;
+    static inline Published<MenuBGMusicControl> instance;
 
     Handle<engine::AudioSource> mainMenuSoundtrack;
     bool musicOn = true;

@@ -7,7 +7,7 @@ namespace game {
 class MenuButtons : public engine::Behaviour {
     ENGINE_BEHAVIOUR(MenuButtons, engine::Behaviour)
   public:
-    static inline Handle<MenuButtons> instanceMenuButtons;
+    static inline Published<MenuButtons> instanceMenuButtons;
     // The pause flag of the MenuButtons created last (each new one starts unpaused).
     static inline bool isPaused = false;
 

@@ -7,7 +7,7 @@ namespace game {
 class MenuFadeScreenController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(MenuFadeScreenController, engine::Behaviour)
   public:
-    static inline Handle<MenuFadeScreenController> instanceMenuFadeScreenController;
+    static inline Published<MenuFadeScreenController> instanceMenuFadeScreenController;
 
     Handle<engine::Image> fadeScreen;
     float fadeSpeed = 1;

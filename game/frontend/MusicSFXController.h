@@ -8,7 +8,7 @@ namespace game {
 class MusicSFXController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(MusicSFXController, engine::Behaviour)
   public:
-    static inline Handle<MusicSFXController> instanceMusicSFXController;
+    static inline Published<MusicSFXController> instanceMusicSFXController;
 
     bool musicOn = true;
     bool sfxOn = true;

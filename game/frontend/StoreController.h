@@ -9,7 +9,7 @@ namespace game {
 class StoreController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoreController, engine::Behaviour)
   public:
-    static inline Handle<StoreController> instanceStoreController;
+    static inline Published<StoreController> instanceStoreController;
 
     Handle<Object> brannokSkillTreePanel;
     Handle<Object> spBuyingOptionsPanel;

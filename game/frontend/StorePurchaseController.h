@@ -7,7 +7,7 @@ namespace game {
 class StorePurchaseController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StorePurchaseController, engine::Behaviour)
   public:
-    static inline Handle<StorePurchaseController> instanceStorePurchaseController;
+    static inline Published<StorePurchaseController> instanceStorePurchaseController;
 
     int soulPoints = 0, goldPoints = 0;
     Handle<Object> notEnoughGoldPanel;

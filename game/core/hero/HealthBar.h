@@ -8,7 +8,7 @@ namespace game {
 class HealthBar : public engine::Behaviour {
     ENGINE_BEHAVIOUR(HealthBar, engine::Behaviour)
   public:
-    static inline Handle<HealthBar> instance;
+    static inline Published<HealthBar> instance;
 
     Handle<engine::Slider> slider;
     engine::Gradient gradient;

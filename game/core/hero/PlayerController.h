@@ -10,7 +10,7 @@ namespace game {
 class PlayerController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(PlayerController, engine::Behaviour)
   public:
-    static inline Handle<PlayerController> instance;
+    static inline Published<PlayerController> instance;
 
     float moveSpeed = 5.3f;
     Handle<engine::RigidBody2D> theRB;

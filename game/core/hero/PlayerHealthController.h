@@ -10,7 +10,7 @@ class HealthBar;
 class PlayerHealthController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(PlayerHealthController, engine::Behaviour)
   public:
-    static inline Handle<PlayerHealthController> instance;
+    static inline Published<PlayerHealthController> instance;
 
     int currentHealth = 0;
     int maxHealth = 10;

@@ -7,7 +7,7 @@ namespace game {
 class BossActivation : public engine::Behaviour {
     ENGINE_BEHAVIOUR(BossActivation, engine::Behaviour)
   public:
-    static inline Handle<BossActivation> instanceBossActivation;
+    static inline Published<BossActivation> instanceBossActivation;
 
     Handle<Object> Boss;
     bool bossActivated = false;

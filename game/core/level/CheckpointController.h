@@ -12,7 +12,7 @@ class Checkpoint;
 class CheckpointController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CheckpointController, engine::Behaviour)
   public:
-    static inline Handle<CheckpointController> instance;
+    static inline Published<CheckpointController> instance;
 
     std::vector<Handle<Checkpoint>> checkpoints;
     Vec2 spawnPoint;

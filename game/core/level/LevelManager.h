@@ -10,7 +10,7 @@ namespace game {
 class LevelManager : public engine::Behaviour {
     ENGINE_BEHAVIOUR(LevelManager, engine::Behaviour)
   public:
-    static inline Handle<LevelManager> instance;
+    static inline Published<LevelManager> instance;
 
     float waitToRespawn = 2;
     int soulPointsCollected = 0;

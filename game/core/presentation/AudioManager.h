@@ -9,7 +9,7 @@ namespace game {
 class AudioManager : public engine::Behaviour {
     ENGINE_BEHAVIOUR(AudioManager, engine::Behaviour)
   public:
-    static inline Handle<AudioManager> instanceAudioManager;
+    static inline Published<AudioManager> instanceAudioManager;
 
     std::vector<Handle<engine::AudioSource>> soundEffects;
     bool sfxOn = true;

@@ -7,7 +7,7 @@ namespace game {
 class CameraController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(CameraController, engine::Behaviour)
   public:
-    static inline Handle<CameraController> instance;
+    static inline Published<CameraController> instance;
 
     Handle<Object> target;
     Handle<Object> skyBackground, mountainsBackground, pineTreesBG, pineTreesBG1, pineTreesBG2, pineTreesFG;

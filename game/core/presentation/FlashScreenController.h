@@ -7,7 +7,7 @@ namespace game {
 class FlashScreenController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(FlashScreenController, engine::Behaviour)
   public:
-    static inline Handle<FlashScreenController> instanceMenuFlashScreenController;
+    static inline Published<FlashScreenController> instanceMenuFlashScreenController;
 
     Handle<engine::Image> flashScreen;
     float flashSpeed = 1;

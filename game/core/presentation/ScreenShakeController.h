@@ -11,7 +11,7 @@ namespace game {
 class ScreenShakeController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(ScreenShakeController, engine::Behaviour)
   public:
-    static inline Handle<ScreenShakeController> instanceScreenShakeController;
+    static inline Published<ScreenShakeController> instanceScreenShakeController;
 
     Handle<engine::CameraRig> virtualCamera; // the rig on the same object, taken when created
     float shakeTimer = 0;

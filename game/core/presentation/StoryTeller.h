@@ -8,7 +8,7 @@ namespace game {
 class StoryTeller : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoryTeller, engine::Behaviour)
   public:
-    static inline Handle<StoryTeller> instanceStoryTeller;
+    static inline Published<StoryTeller> instanceStoryTeller;
 
     Handle<engine::Image> objectToActivate;
     float fadeSpeed = 2;

@@ -10,7 +10,7 @@ namespace game {
 class StoryTellerController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoryTellerController, engine::Behaviour)
   public:
-    static inline Handle<StoryTellerController> instanceStoryTeller;
+    static inline Published<StoryTellerController> instanceStoryTeller;
 
     Handle<Object> theStoryTeller;
     Handle<Object> storyTellerGroundPoint;

@@ -9,7 +9,7 @@ namespace game {
 class UIAudioManager : public engine::Behaviour {
     ENGINE_BEHAVIOUR(UIAudioManager, engine::Behaviour)
   public:
-    static inline Handle<UIAudioManager> instanceUIAudioManager;
+    static inline Published<UIAudioManager> instanceUIAudioManager;
 
     std::vector<Handle<engine::AudioSource>> UIsoundEffects;
     bool uiSFXOn = true;

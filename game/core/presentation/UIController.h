@@ -7,7 +7,7 @@ namespace game {
 class UIController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(UIController, engine::Behaviour)
   public:
-    static inline Handle<UIController> instance;
+    static inline Published<UIController> instance;
 
     Handle<engine::Text> gemText;
     Handle<engine::Text> soulPointsTotal;

@@ -9,7 +9,7 @@ namespace game {
 class BanditAssassinController : public PatrolEnemy<BanditAssassinController> {
     ENGINE_BEHAVIOUR(BanditAssassinController, PatrolEnemy<BanditAssassinController>)
   public:
-    static inline Handle<BanditAssassinController> instanceBanditAssassin;
+    static inline Published<BanditAssassinController> instanceBanditAssassin;
 
     float waitToEnablePlayerInvincibility = 1;
     Handle<Object> attackPointLeftBanditAssassin;

@@ -9,7 +9,7 @@ namespace game {
 class BanditBossController : public PatrolEnemy<BanditBossController> {
     ENGINE_BEHAVIOUR(BanditBossController, PatrolEnemy<BanditBossController>)
   public:
-    static inline Handle<BanditBossController> instanceBanditBoss;
+    static inline Published<BanditBossController> instanceBanditBoss;
 
     bool rageDashCheck = false;
     Handle<Object> attackPointBanditBossLeftAxe;

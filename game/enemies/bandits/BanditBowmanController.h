@@ -8,7 +8,7 @@ namespace game {
 class BanditBowmanController : public PatrolEnemy<BanditBowmanController> {
     ENGINE_BEHAVIOUR(BanditBowmanController, PatrolEnemy<BanditBowmanController>)
   public:
-    static inline Handle<BanditBowmanController> instance;
+    static inline Published<BanditBowmanController> instance;
 
     Handle<Object> bowGun;
     Prefab arrow;

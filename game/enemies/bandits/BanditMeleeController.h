@@ -7,7 +7,7 @@ namespace game {
 class BanditMeleeController : public PatrolEnemy<BanditMeleeController> {
     ENGINE_BEHAVIOUR(BanditMeleeController, PatrolEnemy<BanditMeleeController>)
   public:
-    static inline Handle<BanditMeleeController> instanceBanditMelee;
+    static inline Published<BanditMeleeController> instanceBanditMelee;
 
     Handle<Object> attackPointBanditMelee;
     float attackRangeBanditMelee = 0.5f;

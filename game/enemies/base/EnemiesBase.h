@@ -8,7 +8,7 @@ namespace game {
 class EnemiesBase : public engine::Behaviour {
     ENGINE_BEHAVIOUR(EnemiesBase, engine::Behaviour)
   public:
-    static inline Handle<EnemiesBase> instanceBase;
+    static inline Published<EnemiesBase> instanceBase;
 
     Handle<engine::RigidBody2D> theRBBase;
     Handle<Object> enemyBanditBase;

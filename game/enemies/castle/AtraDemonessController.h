@@ -9,7 +9,7 @@ namespace game {
 class AtraDemonessController : public Flyer {
     ENGINE_BEHAVIOUR(AtraDemonessController, Flyer)
   public:
-    static inline Handle<AtraDemonessController> instanceAtraDemoness;
+    static inline Published<AtraDemonessController> instanceAtraDemoness;
 
     bool m_FacingRight = false;
     bool movingRight = false;

@@ -38,7 +38,7 @@ class AtraKingController : public EnemiesBase {
     using States = AtraKingStates;
 
     States currentState = States::idle;
-    static inline Handle<AtraKingController> instanceAtraKing;
+    static inline Published<AtraKingController> instanceAtraKing;
     Handle<Object> theAtraKing;
     Handle<engine::RigidBody2D> theRBAtraKing;
     Handle<Object> enemyAtraKing;

@@ -9,7 +9,7 @@ namespace game {
 class AtraMageController : public PatrolEnemy<AtraMageController> {
     ENGINE_BEHAVIOUR(AtraMageController, PatrolEnemy<AtraMageController>)
   public:
-    static inline Handle<AtraMageController> instanceAtraMage;
+    static inline Published<AtraMageController> instanceAtraMage;
 
     Handle<Object> darkballGun;
     Prefab darkballAtraMage;

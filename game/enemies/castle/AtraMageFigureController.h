@@ -19,7 +19,7 @@ class AtraMageFigureController : public EnemiesBase {
     using States = AtraMageFigureStates;
 
     States currentState = States::idle;
-    static inline Handle<AtraMageFigureController> instanceAtraMageFigure;
+    static inline Published<AtraMageFigureController> instanceAtraMageFigure;
     Handle<Object> theAtraMageFigure;
     Handle<engine::RigidBody2D> theRBAtraMageFigure;
     Handle<Object> enemyAtraMageFigure;

@@ -8,7 +8,7 @@ namespace game {
 class StoneDoorController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(StoneDoorController, engine::Behaviour)
   public:
-    static inline Handle<StoneDoorController> instanceStoneDoorController;
+    static inline Published<StoneDoorController> instanceStoneDoorController;
 
     Handle<Object> stoneDoor0;
     Handle<Object> stoneDoor1;

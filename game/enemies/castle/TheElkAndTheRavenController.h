@@ -10,7 +10,7 @@ namespace game {
 class TheElkAndTheRavenController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(TheElkAndTheRavenController, engine::Behaviour)
   public:
-    static inline Handle<TheElkAndTheRavenController> instanceTheElkTheRaven;
+    static inline Published<TheElkAndTheRavenController> instanceTheElkTheRaven;
     std::vector<Handle<engine::Image>> imagesToActivate;
     float fadeSpeed = 2;
     bool image0TheElkTheRavenAppear = false;

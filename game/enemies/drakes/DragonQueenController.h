@@ -24,7 +24,7 @@ class DragonQueenController : public EnemiesBase {
     ENGINE_BEHAVIOUR(DragonQueenController, EnemiesBase)
   public:
     dragonQueenMorethStates currentState = dragonQueenMorethStates::idle;
-    static inline Handle<DragonQueenController> instanceDragonQueenMoreth;
+    static inline Published<DragonQueenController> instanceDragonQueenMoreth;
     Handle<Object> theDragonQueen;
     Handle<engine::RigidBody2D> theRBMoreth;
     Handle<Object> enemyDragonQueenMoreth;

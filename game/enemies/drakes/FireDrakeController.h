@@ -8,7 +8,7 @@ namespace game {
 class FireDrakeController : public PatrolEnemy<FireDrakeController> {
     ENGINE_BEHAVIOUR(FireDrakeController, PatrolEnemy<FireDrakeController>)
   public:
-    static inline Handle<FireDrakeController> instanceFireDrake;
+    static inline Published<FireDrakeController> instanceFireDrake;
 
     Handle<Object> fireballGun;
     Prefab fireball;

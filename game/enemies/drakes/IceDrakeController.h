@@ -8,7 +8,7 @@ namespace game {
 class IceDrakeController : public PatrolEnemy<IceDrakeController> {
     ENGINE_BEHAVIOUR(IceDrakeController, PatrolEnemy<IceDrakeController>)
   public:
-    static inline Handle<IceDrakeController> instanceIceDrake;
+    static inline Published<IceDrakeController> instanceIceDrake;
 
     Handle<Object> iceballGun;
     Prefab iceball;

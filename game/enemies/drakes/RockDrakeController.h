@@ -8,7 +8,7 @@ namespace game {
 class RockDrakeController : public PatrolEnemy<RockDrakeController> {
     ENGINE_BEHAVIOUR(RockDrakeController, PatrolEnemy<RockDrakeController>)
   public:
-    static inline Handle<RockDrakeController> instanceRockDrake;
+    static inline Published<RockDrakeController> instanceRockDrake;
 
     Handle<Object> attackPointRockDrake;
     float attackRangeRockDrake = 0.5f;

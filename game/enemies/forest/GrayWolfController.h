@@ -8,7 +8,7 @@ namespace game {
 class GrayWolfController : public PatrolEnemy<GrayWolfController> {
     ENGINE_BEHAVIOUR(GrayWolfController, PatrolEnemy<GrayWolfController>)
   public:
-    static inline Handle<GrayWolfController> instanceGrayWolf;
+    static inline Published<GrayWolfController> instanceGrayWolf;
 
     Handle<Object> attackPointGrayWolf;
     float attackRangeGrayWolf = 1;

@@ -8,7 +8,7 @@ namespace game {
 class SpiderHunterController : public SpiderHunterKind<SpiderHunterController> {
     ENGINE_BEHAVIOUR(SpiderHunterController, SpiderHunterKind<SpiderHunterController>)
   public:
-    static inline Handle<SpiderHunterController> instanceSpiderHunter;
+    static inline Published<SpiderHunterController> instanceSpiderHunter;
 
     static const PatrolValues& values();
     static void reflect(engine::Reflector<SpiderHunterController>& r);

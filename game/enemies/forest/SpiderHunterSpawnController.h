@@ -8,7 +8,7 @@ namespace game {
 class SpiderHunterSpawnController : public SpiderHunterKind<SpiderHunterSpawnController> {
     ENGINE_BEHAVIOUR(SpiderHunterSpawnController, SpiderHunterKind<SpiderHunterSpawnController>)
   public:
-    static inline Handle<SpiderHunterSpawnController> instanceSpiderHunter;
+    static inline Published<SpiderHunterSpawnController> instanceSpiderHunter;
 
     static const PatrolValues& values();
     static void reflect(engine::Reflector<SpiderHunterSpawnController>& r);

@@ -18,7 +18,7 @@ class SpiderTrapmakerController : public EnemiesBase {
     float waitCounter = 0;
     bool slamming = false;
     bool resetting = false;
-    static inline Handle<SpiderTrapmakerController> instanceSpiderTrapmaker;
+    static inline Published<SpiderTrapmakerController> instanceSpiderTrapmaker;
     Handle<engine::Collider2D> colSpiderTrapmaker;
     Handle<Object> webSpiderTrapmaker;
     bool SpiderTrapmakerDead = false;

@@ -8,7 +8,7 @@ namespace game {
 class SpiderWebSpinnerController : public SpiderWebSpinnerKind<SpiderWebSpinnerController> {
     ENGINE_BEHAVIOUR(SpiderWebSpinnerController, SpiderWebSpinnerKind<SpiderWebSpinnerController>)
   public:
-    static inline Handle<SpiderWebSpinnerController> instanceSpiderWebSpinner;
+    static inline Published<SpiderWebSpinnerController> instanceSpiderWebSpinner;
 
     static const PatrolValues& values();
     static void reflect(engine::Reflector<SpiderWebSpinnerController>& r);

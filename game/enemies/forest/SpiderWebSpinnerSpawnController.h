@@ -8,7 +8,7 @@ namespace game {
 class SpiderWebSpinnerSpawnController : public SpiderWebSpinnerKind<SpiderWebSpinnerSpawnController> {
     ENGINE_BEHAVIOUR(SpiderWebSpinnerSpawnController, SpiderWebSpinnerKind<SpiderWebSpinnerSpawnController>)
   public:
-    static inline Handle<SpiderWebSpinnerSpawnController> instanceSpiderWebSpinner;
+    static inline Published<SpiderWebSpinnerSpawnController> instanceSpiderWebSpinner;
 
     static const PatrolValues& values();
     static void reflect(engine::Reflector<SpiderWebSpinnerSpawnController>& r);

@@ -24,7 +24,7 @@ class ZorkogController : public EnemiesBase {
     ENGINE_BEHAVIOUR(ZorkogController, EnemiesBase)
   public:
     ZorkogStates currentState = ZorkogStates::prep;
-    static inline Handle<ZorkogController> instanceZorkog;
+    static inline Published<ZorkogController> instanceZorkog;
     Handle<Object> theZorkog;
     Handle<Object> enemyZorkog;
     Handle<engine::Animator> animTakeDamageBrannok;

@@ -18,7 +18,7 @@ class JhinController : public EnemiesBase {
     ENGINE_BEHAVIOUR(JhinController, EnemiesBase)
   public:
     jhinStates currentState = jhinStates::idle;
-    static inline Handle<JhinController> instanceJhin;
+    static inline Published<JhinController> instanceJhin;
     Handle<Object> theJhin;
     Handle<engine::RigidBody2D> theRBJhin;
     Handle<Object> enemyJhin;

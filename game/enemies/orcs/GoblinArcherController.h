@@ -8,7 +8,7 @@ namespace game {
 class GoblinArcherController : public PatrolEnemy<GoblinArcherController> {
     ENGINE_BEHAVIOUR(GoblinArcherController, PatrolEnemy<GoblinArcherController>)
   public:
-    static inline Handle<GoblinArcherController> instanceGoblinArcher;
+    static inline Published<GoblinArcherController> instanceGoblinArcher;
 
     Handle<Object> bowGun;
     Prefab poisonArrow;

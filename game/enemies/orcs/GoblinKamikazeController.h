@@ -8,7 +8,7 @@ namespace game {
 class GoblinKamikazeController : public GoblinKamikazeKind<GoblinKamikazeController> {
     ENGINE_BEHAVIOUR(GoblinKamikazeController, GoblinKamikazeKind<GoblinKamikazeController>)
   public:
-    static inline Handle<GoblinKamikazeController> instanceGoblinKamikaze;
+    static inline Published<GoblinKamikazeController> instanceGoblinKamikaze;
 
     static const PatrolValues& values();
     // Animation event of the attack clip.

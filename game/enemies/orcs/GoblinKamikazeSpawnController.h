@@ -8,7 +8,7 @@ namespace game {
 class GoblinKamikazeSpawnController : public GoblinKamikazeKind<GoblinKamikazeSpawnController> {
     ENGINE_BEHAVIOUR(GoblinKamikazeSpawnController, GoblinKamikazeKind<GoblinKamikazeSpawnController>)
   public:
-    static inline Handle<GoblinKamikazeSpawnController> instanceGoblinKamikaze;
+    static inline Published<GoblinKamikazeSpawnController> instanceGoblinKamikaze;
 
     static const PatrolValues& values();
     // Animation event of the attack clip; also the spike trap's call.

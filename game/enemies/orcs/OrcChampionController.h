@@ -8,7 +8,7 @@ namespace game {
 class OrcChampionController : public PatrolEnemy<OrcChampionController> {
     ENGINE_BEHAVIOUR(OrcChampionController, PatrolEnemy<OrcChampionController>)
   public:
-    static inline Handle<OrcChampionController> instanceOrcChampion;
+    static inline Published<OrcChampionController> instanceOrcChampion;
 
     Handle<Object> attackPointOrcChampion0;
     Handle<Object> attackPointOrcChampion1;

@@ -10,7 +10,7 @@ namespace game {
 class RashgukController : public PatrolEnemy<RashgukController> {
     ENGINE_BEHAVIOUR(RashgukController, PatrolEnemy<RashgukController>)
   public:
-    static inline Handle<RashgukController> instanceRashguk;
+    static inline Published<RashgukController> instanceRashguk;
 
     Handle<Object> attackPointRashguk0;
     Handle<Object> attackPointRashguk1;

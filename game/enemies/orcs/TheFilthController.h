@@ -31,7 +31,7 @@ class TheFilthController : public EnemiesBase {
     ENGINE_BEHAVIOUR(TheFilthController, EnemiesBase)
   public:
     TheFilthStates currentState = TheFilthStates::idle;
-    static inline Handle<TheFilthController> instanceTheFilth;
+    static inline Published<TheFilthController> instanceTheFilth;
     Handle<Object> theFilth;
     Handle<engine::RigidBody2D> theRBFilth;
     Handle<Object> enemyTheFilth;

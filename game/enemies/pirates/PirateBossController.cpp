@@ -127,7 +127,7 @@ void PirateBossController::rejectButton() {
 // A reduced end of level: the results, the price and the panel with its sounds; no mob results, no star, no
 // first-clear reward. The run's Soul Points are not added to the total.
 Routine PirateBossController::EndLevelCo() {
-    const auto level = LevelManager::instance;
+    const Handle<LevelManager> level = LevelManager::instance;
     if (level.alive()) {
         if (level->levelEnded) co_return;
         level->levelEnded = true;

@@ -23,7 +23,7 @@ class PirateBossController : public EnemiesBase {
     static constexpr int kPrice = 250; // the button's names say 500; the price has always been 250
 
     pirateBossStates currentState = pirateBossStates::idle;
-    static inline Handle<PirateBossController> instancePirateBoss;
+    static inline Published<PirateBossController> instancePirateBoss;
     Handle<Object> thePirateBoss;
     Handle<engine::RigidBody2D> theRBPirateBoss;
     Handle<Object> enemyPirateBoss;

@@ -7,7 +7,7 @@ namespace game {
 class PirateCannonBulletController : public CannonBall {
     ENGINE_BEHAVIOUR(PirateCannonBulletController, CannonBall)
   public:
-    static inline Handle<PirateCannonBulletController> instanceCannonBulletRight;
+    static inline Published<PirateCannonBulletController> instanceCannonBulletRight;
 
     void awake() override;
 

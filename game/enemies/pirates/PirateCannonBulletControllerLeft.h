@@ -7,7 +7,7 @@ namespace game {
 class PirateCannonBulletControllerLeft : public CannonBall {
     ENGINE_BEHAVIOUR(PirateCannonBulletControllerLeft, CannonBall)
   public:
-    static inline Handle<PirateCannonBulletControllerLeft> instanceCannonBulletLeft;
+    static inline Published<PirateCannonBulletControllerLeft> instanceCannonBulletLeft;
 
     void awake() override;
 

@@ -9,7 +9,7 @@ namespace game {
 class PirateCannonController : public EnemiesBase {
     ENGINE_BEHAVIOUR(PirateCannonController, EnemiesBase)
   public:
-    static inline Handle<PirateCannonController> instancePirateCannon;
+    static inline Published<PirateCannonController> instancePirateCannon;
 
     bool m_FacingRight = false;
     bool pirateCannonDead = false;

@@ -8,7 +8,7 @@ namespace game {
 class PirateFirebugController : public PatrolEnemy<PirateFirebugController> {
     ENGINE_BEHAVIOUR(PirateFirebugController, PatrolEnemy<PirateFirebugController>)
   public:
-    static inline Handle<PirateFirebugController> instancePirateFirebug;
+    static inline Published<PirateFirebugController> instancePirateFirebug;
 
     Handle<Object> bomb; // the one in its hand, shown while it is lit
     Prefab realBomb;

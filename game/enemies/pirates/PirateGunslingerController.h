@@ -8,7 +8,7 @@ namespace game {
 class PirateGunslingerController : public PatrolEnemy<PirateGunslingerController> {
     ENGINE_BEHAVIOUR(PirateGunslingerController, PatrolEnemy<PirateGunslingerController>)
   public:
-    static inline Handle<PirateGunslingerController> instancePirateGunslinger;
+    static inline Published<PirateGunslingerController> instancePirateGunslinger;
 
     Handle<Object> gunslingerGun;
     Prefab gunslingerBullet;

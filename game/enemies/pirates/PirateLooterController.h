@@ -7,7 +7,7 @@ namespace game {
 class PirateLooterController : public PatrolEnemy<PirateLooterController> {
     ENGINE_BEHAVIOUR(PirateLooterController, PatrolEnemy<PirateLooterController>)
   public:
-    static inline Handle<PirateLooterController> instancePirateLooter;
+    static inline Published<PirateLooterController> instancePirateLooter;
 
     Handle<Object> attackPointPirateLooter;
     float attackRangePirateLooter = 0.5f;

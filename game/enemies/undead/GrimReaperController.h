@@ -24,7 +24,7 @@ class GrimReaperController : public EnemiesBase {
     ENGINE_BEHAVIOUR(GrimReaperController, EnemiesBase)
   public:
     grimReaperStates currentState = grimReaperStates::idle;
-    static inline Handle<GrimReaperController> instanceGrimReaper;
+    static inline Published<GrimReaperController> instanceGrimReaper;
     Handle<Object> grimReaper;
     Handle<engine::Animator> animTakeDamageBrannok;
     Handle<engine::Animator> anim;

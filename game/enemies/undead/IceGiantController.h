@@ -8,7 +8,7 @@ namespace game {
 class IceGiantController : public PatrolEnemy<IceGiantController> {
     ENGINE_BEHAVIOUR(IceGiantController, PatrolEnemy<IceGiantController>)
   public:
-    static inline Handle<IceGiantController> instanceIceGiant;
+    static inline Published<IceGiantController> instanceIceGiant;
 
     Handle<Object> attackPointIceGiant;
     float attackRangeIceGiant = 0.5f;

@@ -8,7 +8,7 @@ namespace game {
 class NecromancerController : public PatrolEnemy<NecromancerController> {
     ENGINE_BEHAVIOUR(NecromancerController, PatrolEnemy<NecromancerController>)
   public:
-    static inline Handle<NecromancerController> instanceNecromancer;
+    static inline Published<NecromancerController> instanceNecromancer;
 
     Handle<Object> iceballGun;
     Prefab iceball;

@@ -8,7 +8,7 @@ namespace game {
 class SkeActivationController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(SkeActivationController, engine::Behaviour)
   public:
-    static inline Handle<SkeActivationController> instanceSkeActController;
+    static inline Published<SkeActivationController> instanceSkeActController;
     static constexpr float kRaiseSeconds = 1.5f;
     static constexpr float kLingerSeconds = 2;
 

@@ -9,7 +9,7 @@ namespace game {
 class SkeletonController : public SkeletonKind<SkeletonController> {
     ENGINE_BEHAVIOUR(SkeletonController, SkeletonKind<SkeletonController>)
   public:
-    static inline Handle<SkeletonController> instanceSkeleton;
+    static inline Published<SkeletonController> instanceSkeleton;
 
     bool skeletonWakeUp = false;
 

@@ -9,7 +9,7 @@ namespace game {
 class SkeletonSpawnController : public SkeletonKind<SkeletonSpawnController> {
     ENGINE_BEHAVIOUR(SkeletonSpawnController, SkeletonKind<SkeletonSpawnController>)
   public:
-    static inline Handle<SkeletonSpawnController> instanceSkeletonSpawn;
+    static inline Published<SkeletonSpawnController> instanceSkeletonSpawn;
 
     Handle<engine::Collider2D> theCOLSkeletonSpawn;
     bool skeletonSpawnWakeUp = false;

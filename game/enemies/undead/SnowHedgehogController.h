@@ -8,7 +8,7 @@ namespace game {
 class SnowHedgehogController : public PatrolEnemy<SnowHedgehogController> {
     ENGINE_BEHAVIOUR(SnowHedgehogController, PatrolEnemy<SnowHedgehogController>)
   public:
-    static inline Handle<SnowHedgehogController> instanceSnowHedgehog;
+    static inline Published<SnowHedgehogController> instanceSnowHedgehog;
 
     Handle<Object> iceSpikeGun0, iceSpikeGun1, iceSpikeGun2, iceSpikeGun3, iceSpikeGun4;
     Prefab iceSpike;

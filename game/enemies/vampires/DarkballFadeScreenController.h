@@ -9,7 +9,7 @@ namespace game {
 class DarkballFadeScreenController : public engine::Behaviour {
     ENGINE_BEHAVIOUR(DarkballFadeScreenController, engine::Behaviour)
   public:
-    static inline Handle<DarkballFadeScreenController> instanceDarkballFadeScreenController;
+    static inline Published<DarkballFadeScreenController> instanceDarkballFadeScreenController;
 
     Handle<engine::Image> fadeScreen;
     float fadeSpeed = 1;

@@ -8,7 +8,7 @@ namespace game {
 class LadyoftheNightController : public PatrolEnemy<LadyoftheNightController> {
     ENGINE_BEHAVIOUR(LadyoftheNightController, PatrolEnemy<LadyoftheNightController>)
   public:
-    static inline Handle<LadyoftheNightController> instanceLadyoftheNight;
+    static inline Published<LadyoftheNightController> instanceLadyoftheNight;
 
     Handle<Object> darkballGun;
     Prefab darkball;

@@ -30,7 +30,7 @@ class TheOldOneController : public EnemiesBase {
     ENGINE_BEHAVIOUR(TheOldOneController, EnemiesBase)
   public:
     theOldOneStates currentState = theOldOneStates::idle;
-    static inline Handle<TheOldOneController> instanceTheOldOne;
+    static inline Published<TheOldOneController> instanceTheOldOne;
     Handle<Object> theOldOne;
     Handle<Object> enemyTheOldOne;
     Handle<engine::Animator> animTakeDamageBrannok;

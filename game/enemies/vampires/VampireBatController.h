@@ -8,7 +8,7 @@ namespace game {
 class VampireBatController : public Flyer {
     ENGINE_BEHAVIOUR(VampireBatController, Flyer)
   public:
-    static inline Handle<VampireBatController> instanceVampireBat;
+    static inline Published<VampireBatController> instanceVampireBat;
 
     void awake() override;
 

@@ -8,7 +8,7 @@ namespace game {
 class VampireBatSpawnController : public Flyer {
     ENGINE_BEHAVIOUR(VampireBatSpawnController, Flyer)
   public:
-    static inline Handle<VampireBatSpawnController> instanceVampireBat;
+    static inline Published<VampireBatSpawnController> instanceVampireBat;
 
     void awake() override;
 

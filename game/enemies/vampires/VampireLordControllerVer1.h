@@ -9,7 +9,7 @@ namespace game {
 class VampireLordControllerVer1 : public PatrolEnemy<VampireLordControllerVer1> {
     ENGINE_BEHAVIOUR(VampireLordControllerVer1, PatrolEnemy<VampireLordControllerVer1>)
   public:
-    static inline Handle<VampireLordControllerVer1> instanceVampireLord;
+    static inline Published<VampireLordControllerVer1> instanceVampireLord;
 
     Handle<Object> attackPointVampireLord;
     float attackRangeVampireLord = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Probe.h"
+#include "engine/core/Published.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
 
@@ -8,50 +9,74 @@ using namespace engine;
 
 namespace {
 // Published the way game managers publish themselves.
-class Published : public Behaviour {
-    ENGINE_BEHAVIOUR(Published, Behaviour)
+class Manager : public Behaviour {
+    ENGINE_BEHAVIOUR(Manager, Behaviour)
   public:
-    static inline Handle<Published> instance;
+    static inline Published<Manager> instance;
     int value = 0;
     Handle<Object> other;
-    void awake() override { instance = self<Published>(); }
+    void awake() override { instance = self<Manager>(); }
     void bump() { ++value; }
-    static void reflect(Reflector<Published>& r) {
-        r.field("value", &Published::value).field("other", &Published::other);
+    static void reflect(Reflector<Manager>& r) {
+        r.field("value", &Manager::value).field("other", &Manager::other);
     }
 };
+
+// A second kind, to show that one call clears them all.
+class Shooter : public Behaviour {
+    ENGINE_BEHAVIOUR(Shooter, Behaviour)
+  public:
+    static inline Published<Shooter> instance;
+    void awake() override { instance = self<Shooter>(); }
+    static void reflect(Reflector<Shooter>&) {}
+};
 } // namespace
-ENGINE_REGISTER(Published)
+ENGINE_REGISTER(Manager)
+ENGINE_REGISTER(Shooter)
 
 class HandleTest : public EngineFixture {
   protected:
     void TearDown() override {
-        Published::instance.reset();
+        PublishedInstances::resetAll();
         EngineFixture::TearDown();
     }
 };
 
 TEST_F(HandleTest, PublishedInstanceKeepsTheLastValueAfterItsObjectIsGone) {
     auto o = world().createObject("m");
-    o->addComponent<Published>();
-    Published::instance->value = 7;
+    o->addComponent<Manager>();
+    Manager::instance->value = 7;
     world().destroy(*o);
     frames(1);
-    EXPECT_FALSE(Published::instance.alive());
-    EXPECT_EQ(Published::instance->value, 7);
-    Published::instance.call(&Published::bump);
-    EXPECT_EQ(Published::instance->value, 7) << "calls through a dead handle do nothing";
+    EXPECT_FALSE(Manager::instance.alive());
+    EXPECT_EQ(Manager::instance->value, 7);
+    Manager::instance.call(&Manager::bump);
+    EXPECT_EQ(Manager::instance->value, 7) << "calls through a dead handle do nothing";
 }
 
 TEST_F(HandleTest, LastCreatedWinsAndSceneUnloadKillsIt) {
     auto a = world().createObject("a");
-    a->addComponent<Published>()->value = 1;
+    a->addComponent<Manager>()->value = 1;
     auto b = world().createObject("b");
-    b->addComponent<Published>()->value = 2;
-    EXPECT_EQ(Published::instance->value, 2);
+    b->addComponent<Manager>()->value = 2;
+    EXPECT_EQ(Manager::instance->value, 2);
     world().unloadScene();
-    EXPECT_FALSE(Published::instance.alive());
-    EXPECT_EQ(Published::instance->value, 2);
+    EXPECT_FALSE(Manager::instance.alive());
+    EXPECT_EQ(Manager::instance->value, 2);
+}
+
+TEST_F(HandleTest, OneCallClearsEveryPublishedInstanceButNotTheCopiesTakenOfThem) {
+    auto o = world().createObject("m");
+    o->addComponent<Manager>()->value = 3;
+    o->addComponent<Shooter>();
+    const Handle<Manager> kept = Manager::instance;
+    ASSERT_TRUE(Manager::instance.alive());
+    ASSERT_TRUE(Shooter::instance.alive());
+    PublishedInstances::resetAll();
+    EXPECT_TRUE(Manager::instance.empty());
+    EXPECT_TRUE(Shooter::instance.empty());
+    ASSERT_TRUE(kept.alive());
+    EXPECT_EQ(kept->value, 3);
 }
 
 TEST_F(HandleTest, RemovedObjectsThatReferToEachOtherAreFreed) {
@@ -59,12 +84,12 @@ TEST_F(HandleTest, RemovedObjectsThatReferToEachOtherAreFreed) {
     {
         auto a = world().createObject("a");
         auto b = world().createObject("b");
-        a->addComponent<Published>()->other = b;
-        b->addComponent<Published>()->other = a;
+        a->addComponent<Manager>()->other = b;
+        b->addComponent<Manager>()->other = a;
         wa = a.shared();
         wb = b.shared();
     }
-    Published::instance.reset();
+    Manager::instance.reset();
     world().unloadScene();
     EXPECT_TRUE(wa.expired());
     EXPECT_TRUE(wb.expired());

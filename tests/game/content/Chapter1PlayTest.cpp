@@ -29,7 +29,7 @@ TEST(Chapter1PlayTest, ScriptedRunsReachTheExit) {
                                 {"Chapter 1-3", "chapter_1-3_run.txt", true}};
     for (const ScriptedRun& r : runs) {
         SCOPED_TRACE(r.scene);
-        game::BanditBossController::instanceBanditBoss.reset();
+        engine::PublishedInstances::resetAll();
         app::HostOptions options;
         options.memoryStore = true;
         app::GameHost host(options);

@@ -7,7 +7,6 @@
 #include "game/enemies/drakes/DragonQueenController.h"
 
 TEST(Chapter2PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
-    game::DragonQueenController::instanceDragonQueenMoreth.reset();
     ChapterPlay::play({{"Chapter 2-1", "chapter_2-1_plan.txt", false},
                        {"Chapter 2-2", "chapter_2-2_plan.txt", false},
                        {"Chapter 2-3", "chapter_2-3_plan.txt", true}},

@@ -9,7 +9,6 @@
 #include "game/enemies/pirates/PirateBossController.h"
 
 TEST(Chapter3PlayTest, PlansPlayEachLevelToItsExitAndTheCaptainIsPaid) {
-    game::PirateBossController::instancePirateBoss.reset();
     // Enough for his price, whatever the first two levels bring.
     ChapterPlay::play(
         {{"Chapter 3-1", "chapter_3-1_plan.txt", false},
@@ -23,7 +22,6 @@ TEST(Chapter3PlayTest, PlansPlayEachLevelToItsExitAndTheCaptainIsPaid) {
 }
 
 TEST(Chapter3PlayTest, TheCaptainsCoastPlayedByRefusingAndFighting) {
-    game::PirateBossController::instancePirateBoss.reset();
     ChapterPlay::play({{"Chapter 3-3", "chapter_3-3_fight_plan.txt", true}}, "Chapter 3-2", [] {
         const auto& captain = game::PirateBossController::instancePirateBoss;
         ASSERT_TRUE(captain.alive());

@@ -6,7 +6,6 @@
 #include "game/enemies/forest/ZorkogController.h"
 
 TEST(Chapter4PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
-    game::ZorkogController::instanceZorkog.reset();
     ChapterPlay::play({{"Chapter 4-1", "chapter_4-1_plan.txt", false},
                        {"Chapter 4-2", "chapter_4-2_plan.txt", false},
                        {"Chapter 4-3", "chapter_4-3_plan.txt", true}},

@@ -13,7 +13,6 @@
 using game::TheOldOneController;
 
 TEST(Chapter5PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
-    TheOldOneController::instanceTheOldOne.reset();
     ChapterPlay::play({{"Chapter 5-1", "chapter_5-1_plan.txt", false},
                        {"Chapter 5-2", "chapter_5-2_plan.txt", false},
                        {"Chapter 5-3", "chapter_5-3_plan.txt", true}},
@@ -29,7 +28,7 @@ TEST(Chapter5PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
 // In the level itself, so the arrival zone answers to the scene's name: the hero wakes The Old One on the
 // way, reaches the crypt, and the fight begins 20 s later with a walk to the left.
 TEST(Chapter5PlayTest, TheOldOnesFightBeginsTwentySecondsAfterTheArrivalZone) {
-    TheOldOneController::instanceTheOldOne.reset();
+    engine::PublishedInstances::resetAll();
     app::HostOptions options;
     options.memoryStore = true;
     app::GameHost host(options);

@@ -7,7 +7,6 @@
 #include "game/enemies/undead/GrimReaperController.h"
 
 TEST(Chapter6PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
-    game::GrimReaperController::instanceGrimReaper.reset();
     ChapterPlay::play({{"Chapter 6-1", "chapter_6-1_plan.txt", false},
                        {"Chapter 6-2", "chapter_6-2_plan.txt", false},
                        {"Chapter 6-3", "chapter_6-3_plan.txt", true}},

@@ -8,6 +8,7 @@
 #include "PlayPlan.h"
 #include "ScriptedRun.h"
 #include "app/common/GameHost.h"
+#include "engine/core/Published.h"
 #include "engine/core/World.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Saves.h"
@@ -46,6 +47,7 @@ void ChapterPlay::expectResultsSaved(const std::string& scene, const game::Level
 void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
                        const std::function<void()>& checkBoss, int soulPointsTotal, int hpUpgrade,
                        const std::function<void(app::GameHost&)>& afterFrame) {
+    engine::PublishedInstances::resetAll();
     app::HostOptions options;
     options.memoryStore = true;
     app::GameHost host(options);

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/core/Published.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/core/Saves.h"
@@ -25,17 +26,14 @@
 #include "game/frontend/MenuButtons.h"
 
 // A fixture scene through the whole game host, one fixed step per frame. Published instances outlive scenes,
-// so every test starts with none of the bandits published.
+// so every test starts with none published.
 class BanditFixture : public ::testing::Test {
   protected:
     static constexpr double kDt = 0.02;
 
     void SetUp() override {
         game::MenuButtons::isPaused = false;
-        game::BanditMeleeController::instanceBanditMelee.reset();
-        game::BanditAssassinController::instanceBanditAssassin.reset();
-        game::BanditBowmanController::instance.reset();
-        game::BanditBossController::instanceBanditBoss.reset();
+        engine::PublishedInstances::resetAll();
         app::HostOptions options;
         options.memoryStore = true;
         host_ = std::make_unique<app::GameHost>(options);

@@ -17,14 +17,6 @@
 // "Chapter 9".
 class CastleFixture : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::AtraKingController::instanceAtraKing.reset();
-        game::AtraMageFigureController::instanceAtraMageFigure.reset();
-        game::StoneDoorController::instanceStoneDoorController.reset();
-        game::StoryTellerController::instanceStoryTeller.reset();
-        game::StoryTeller::instanceStoryTeller.reset();
-        BanditFixture::SetUp();
-    }
     void TearDown() override {
         BanditFixture::TearDown();
         engine::Time::setTimeScale(1);

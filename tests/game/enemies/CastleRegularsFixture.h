@@ -7,14 +7,10 @@
 #include "game/enemies/jhin/JhinController.h"
 #include "game/enemies/vampires/DarkballFadeScreenController.h"
 
-// The castle regulars' fixture scene: as the bandits', with none of the castle classes published either.
+// The castle regulars' fixture scene.
 class CastleRegularsFixture : public BanditFixture {
   protected:
     void SetUp() override {
-        game::AtraDemonessController::instanceAtraDemoness.reset();
-        game::AtraMageController::instanceAtraMage.reset();
-        game::JhinController::instanceJhin.reset();
-        game::DarkballFadeScreenController::instanceDarkballFadeScreenController.reset();
         BanditFixture::SetUp();
         load("castle");
         placeHero({0, 0.71f});

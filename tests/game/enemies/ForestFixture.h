@@ -9,19 +9,9 @@
 #include "game/enemies/forest/SpiderWebSpinnerSpawnController.h"
 #include "game/enemies/forest/ZorkogController.h"
 
-// The forest fixture scene; every test starts with none of the forest's enemies published.
+// The forest fixture scene.
 class ForestFixture : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::GrayWolfController::instanceGrayWolf.reset();
-        game::SpiderHunterController::instanceSpiderHunter.reset();
-        game::SpiderHunterSpawnController::instanceSpiderHunter.reset();
-        game::SpiderWebSpinnerController::instanceSpiderWebSpinner.reset();
-        game::SpiderWebSpinnerSpawnController::instanceSpiderWebSpinner.reset();
-        game::SpiderTrapmakerController::instanceSpiderTrapmaker.reset();
-        game::ZorkogController::instanceZorkog.reset();
-        BanditFixture::SetUp();
-    }
     void loadForest() { load("forest"); }
     engine::Handle<engine::Object> spawn(const std::string& name, engine::Vec2 at, float rotation = 0) {
         std::string err;

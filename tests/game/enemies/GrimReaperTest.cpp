@@ -14,8 +14,6 @@ using State = game::grimReaperStates;
 class GrimReaperTest : public UndeadFixture {
   protected:
     void SetUp() override {
-        game::GrimReaperController::instanceGrimReaper.reset();
-        game::SkeletonSpawnController::instanceSkeletonSpawn.reset();
         UndeadFixture::SetUp();
         load("grim_reaper");
     }

@@ -15,12 +15,6 @@ using State = game::TheFilthStates;
 
 class OrcBossesTest : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::TheFilthController::instanceTheFilth.reset();
-        game::RashgukController::instanceRashguk.reset();
-        game::GoblinKamikazeSpawnController::instanceGoblinKamikaze.reset();
-        BanditFixture::SetUp();
-    }
     // A hero with health to spare, so that no death slows the clock.
     void loadCamp() {
         game::Saves::setBool(game::SaveKeys::hpUpgradePurchased, true);
@@ -92,7 +86,8 @@ TEST_F(OrcBossesTest, TheFilthCyclesThroughRangedSpawnAndTeleport) {
     ASSERT_TRUE(until(State::spawnattack, 0.5));
     for (int i = 0; i < 120 && game::GoblinKamikazeSpawnController::instanceGoblinKamikaze.empty(); ++i)
         frames(1);
-    auto goblin = game::GoblinKamikazeSpawnController::instanceGoblinKamikaze;
+    engine::Handle<game::GoblinKamikazeSpawnController> goblin =
+        game::GoblinKamikazeSpawnController::instanceGoblinKamikaze;
     ASSERT_TRUE(goblin.alive());
     EXPECT_GT(goblin->gameObject().position().x, right.x); // behind the boss
     EXPECT_EQ(b.spawnNumber, 1);

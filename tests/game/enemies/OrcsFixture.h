@@ -7,17 +7,9 @@
 #include "game/enemies/orcs/OrcChampionController.h"
 #include "game/enemies/orcs/TheFilthController.h"
 
-// The orcs fixture scene; every test starts with none of the region's enemies published.
+// The orcs fixture scene.
 class OrcsFixture : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::GoblinKamikazeController::instanceGoblinKamikaze.reset();
-        game::GoblinKamikazeSpawnController::instanceGoblinKamikaze.reset();
-        game::TheFilthController::instanceTheFilth.reset();
-        game::GoblinArcherController::instanceGoblinArcher.reset();
-        game::OrcChampionController::instanceOrcChampion.reset();
-        BanditFixture::SetUp();
-    }
     void loadOrcs() { load("orcs"); }
     engine::Handle<engine::Object> spawn(const std::string& name, engine::Vec2 at, float rotation = 0) {
         std::string err;

@@ -10,19 +10,9 @@
 #include "game/enemies/pirates/PirateLooterController.h"
 
 // The pirates' fixture: flat ground, the hero and the chapter's sound list; the tests place the pirates from
-// their templates. No pirate class starts published.
+// their templates.
 class PirateFixture : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::PirateLooterController::instancePirateLooter.reset();
-        game::PirateGunslingerController::instancePirateGunslinger.reset();
-        game::PirateFirebugController::instancePirateFirebug.reset();
-        game::PirateCannonController::instancePirateCannon.reset();
-        game::PirateCannonBulletController::instanceCannonBulletRight.reset();
-        game::PirateCannonBulletControllerLeft::instanceCannonBulletLeft.reset();
-        game::PirateBossController::instancePirateBoss.reset();
-        BanditFixture::SetUp();
-    }
     engine::Object& place(const std::string& prefab, engine::Vec2 at) {
         std::string err;
         const engine::Prefab p = host_->content().prefab(prefab, err);

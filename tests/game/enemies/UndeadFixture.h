@@ -7,17 +7,9 @@
 #include "game/enemies/undead/SkeletonController.h"
 #include "game/enemies/undead/SnowHedgehogController.h"
 
-// The undead fixture scene; every test starts with none of the region's enemies published.
+// The undead fixture scene.
 class UndeadFixture : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::SkeletonController::instanceSkeleton.reset();
-        game::NecromancerController::instanceNecromancer.reset();
-        game::SnowHedgehogController::instanceSnowHedgehog.reset();
-        game::IceGiantController::instanceIceGiant.reset();
-        game::SkeActivationController::instanceSkeActController.reset();
-        BanditFixture::SetUp();
-    }
     void loadUndead() { load("undead"); }
     engine::Handle<engine::Object> spawn(const std::string& name, engine::Vec2 at, float rotation = 0) {
         std::string err;

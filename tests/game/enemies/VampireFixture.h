@@ -8,18 +8,9 @@
 #include "game/enemies/vampires/VampireBatSpawnController.h"
 #include "game/enemies/vampires/VampireLordControllerVer1.h"
 
-// The vampires' fixture scenes: as the bandits', with none of the vampire classes published either.
+// The vampires' fixture scenes.
 class VampireFixture : public BanditFixture {
   protected:
-    void SetUp() override {
-        game::VampireLordControllerVer1::instanceVampireLord.reset();
-        game::LadyoftheNightController::instanceLadyoftheNight.reset();
-        game::VampireBatController::instanceVampireBat.reset();
-        game::VampireBatSpawnController::instanceVampireBat.reset();
-        game::TheOldOneController::instanceTheOldOne.reset();
-        game::DarkballFadeScreenController::instanceDarkballFadeScreenController.reset();
-        BanditFixture::SetUp();
-    }
     game::VampireLordControllerVer1& lord() {
         return component<game::VampireLordControllerVer1>("Lord/Body");
     }

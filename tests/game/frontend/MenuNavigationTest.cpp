@@ -90,7 +90,7 @@ TEST_F(MenuNavigationTest, LeavingWhilePausedRestoresTheTimeScaleAtOnce) {
 
 TEST_F(MenuNavigationTest, OneMenuMusicPlaysOnThroughTheMenuScenes) {
     open("Main Menu");
-    const auto first = MenuBGMusicControl::instance;
+    const engine::Handle<game::MenuBGMusicControl> first = MenuBGMusicControl::instance;
     ASSERT_TRUE(first.alive());
     for (const char* scene : {"Settings", "Store", "Map Menu", "Characters", "Main Menu"}) {
         open(scene);

@@ -9,6 +9,7 @@
 #include "app/common/GameHost.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Published.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -34,7 +35,7 @@ class HeroFixture : public ::testing::Test {
 
     void SetUp() override {
         game::MenuButtons::isPaused = false;
-        game::SpiderWebSpinnerController::instanceSpiderWebSpinner.reset();
+        engine::PublishedInstances::resetAll();
         host_ = std::make_unique<app::GameHost>(memoryStoreOptions());
         std::string err;
         ASSERT_TRUE(host_->start(err)) << err;

@@ -118,7 +118,7 @@ TEST_F(RespawnTest, RestartReloadsTheSceneWithFreshCounters) {
     LevelManager::instance->soulPointsCollected = 5;
     touch("Checkpoint B");
     engine::Time::setTimeScale(0.25f);
-    auto before = LevelManager::instance;
+    engine::Handle<game::LevelManager> before = LevelManager::instance;
     LevelManager::instance->restartLevel();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     seconds(0.95);
