@@ -18,3 +18,9 @@ TEST(Chapter6PlayTest, PlansPlayEachLevelToItsExitAndTheMapOpensTheNext) {
                           EXPECT_FALSE(game::BossActivation::instanceBossActivation->bossActivated);
                       });
 }
+
+// From the map with a fresh store the enemies' patrols draw another random sequence than after 6-1, so the
+// hedgehogs stand elsewhere when the hero comes: the level must play through either way.
+TEST(Chapter6PlayTest, TheFrozenPassesPlayToTheirExitFromAFreshStore) {
+    ChapterPlay::play({{"Chapter 6-2", "chapter_6-2_plan.txt", false}}, "Chapter 6-1", [] {});
+}
