@@ -19,6 +19,11 @@ class AttackPresser : public Behaviour {
         press = false;
     }
     void lateUpdate() override { seenLate = anim->currentState(); }
+    // The animator is on this object: holding it past removal would keep the object alive through itself.
+    void releaseReferences() override {
+        anim.reset();
+        Behaviour::releaseReferences();
+    }
 };
 } // namespace
 ENGINE_REGISTER(AttackPresser)

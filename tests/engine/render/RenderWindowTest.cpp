@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -23,6 +25,19 @@ Size drawnSize(RenderWindow& window) {
     return s;
 }
 
+// The GL driver (Mesa's) keeps memory reachable only from its own globals. When SDL unloads it on closing
+// video, LeakSanitizer can no longer see those globals and reports the memory as lost, with no library name
+// to tell whose it is. Keeping every library loaded until the process ends leaves it reachable.
+void keepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 // After a switch to full screen and back, every frame is drawn over the whole of what the window shows.
 TEST(RenderWindow, FramesFillTheWindowAcrossFullScreenToggles) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1); // asked for by name, so the stand-in driver may be used
@@ -30,6 +45,7 @@ TEST(RenderWindow, FramesFillTheWindowAcrossFullScreenToggles) {
     auto window = RenderWindow::open("test", 640, 360, "", error);
     unsetenv("SDL_VIDEODRIVER");
     if (!window) GTEST_SKIP() << error;
+    keepLibrariesLoaded();
 
     Size windowed = drawnSize(*window);
     EXPECT_EQ(windowed.w, 640);

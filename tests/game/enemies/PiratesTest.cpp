@@ -161,9 +161,10 @@ TEST_F(PiratesTest, DeathsCountAMobAndTheLooterAndFirebugCallTheClearedObjective
         load("pirates");
         level().Enemies = c.enemiesLeft;
         level().Mobs = 5;
-        engine::Object& root = place(c.prefab, {30, 1});
+        // A handle: the object's memory is freed once it is removed.
+        const auto root = place(c.prefab, {30, 1}).handle();
         frames(1);
-        auto& e = patroller(root);
+        auto& e = patroller(*root);
         e.TakeDamage(100);
         EXPECT_TRUE(e.dead);
         EXPECT_EQ(played(19), 1);
