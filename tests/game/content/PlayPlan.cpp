@@ -221,7 +221,7 @@ bool PlayPlan::play(app::GameHost& host, const std::vector<PlayStep>& steps, con
             const auto& health = game::PlayerHealthController::instance;
             if (!hero.alive() || !health.alive()) return error = "no hero", false;
             if (health->deathCheck) {
-                error = "line " + std::to_string(s.line) + ": the hero fell at x " +
+                error = "line " + std::to_string(s.line) + ": the hero died at x " +
                         std::to_string(hero->gameObject().position().x);
                 return false;
             }
