@@ -1,5 +1,6 @@
-// The Filth and Rashguk: the story that starts both, The Filth's cycle, Rashguk's blows, spear and immunity
-// to the Sword of Stars, and the two deaths, of which only the last one opens the gate.
+// The Filth and Rashguk: their values, the story that starts both, The Filth's cycle and poison ball,
+// Rashguk's blows, rage, spear and immunity to the Sword of Stars, and the two deaths, of which only the
+// last one opens the gate.
 #include <functional>
 
 #include "BanditFixture.h"
@@ -7,6 +8,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/enemies/orcs/GoblinKamikazeSpawnController.h"
+#include "game/enemies/orcs/PoisonArrowController.h"
 #include "game/enemies/orcs/RashgukController.h"
 #include "game/enemies/orcs/RashgukSpearController.h"
 #include "game/enemies/orcs/TheFilthController.h"
@@ -137,6 +139,94 @@ TEST_F(OrcBossesTest, TheFilthCyclesThroughRangedSpawnAndTeleport) {
     EXPECT_GE(health().currentHealth, before - 2); // at most a poison tick
 }
 
+// Each boss's values as the fight begins.
+TEST_F(OrcBossesTest, BothBossesStartWithTheirValues) {
+    loadCamp();
+    startFight();
+    const auto& b = filth();
+    EXPECT_FLOAT_EQ(b.finishShots, 7);
+    EXPECT_FLOAT_EQ(b.currentHealthTheFilth, 250);
+    EXPECT_EQ(b.attackDamageTheFilth, 4);
+
+    const auto& r = rashguk();
+    const game::PatrolValues& v = r.values();
+    EXPECT_EQ(v.variant, game::PatrolVariant::Pushing);
+    EXPECT_FLOAT_EQ(v.moveSpeed, 4);
+    EXPECT_FLOAT_EQ(r.moveTime, 10);
+    EXPECT_FLOAT_EQ(r.waitTime, 0.5f);
+    EXPECT_FLOAT_EQ(r.enemy_Watch_Threshold, 12);
+    EXPECT_FLOAT_EQ(v.thresholds.attack, 2);
+    EXPECT_FLOAT_EQ(v.thresholds.negative, 1.5f);
+    EXPECT_FLOAT_EQ(v.turnThreshold, 2);
+    EXPECT_EQ(r.maxHealth, 350);
+    EXPECT_FLOAT_EQ(r.invincibleLength, 0);
+    EXPECT_FLOAT_EQ(r.knockBackLength, 0.15f);
+    EXPECT_FLOAT_EQ(r.knockBackForce, 0.7f);
+    EXPECT_FLOAT_EQ(r.waitToDisable, 3.4f);
+    EXPECT_FLOAT_EQ(v.speeds.reset, 4);
+    EXPECT_FLOAT_EQ(v.speeds.chase, 5);
+    EXPECT_FLOAT_EQ(v.speeds.outside, 6);
+    EXPECT_FLOAT_EQ(v.speeds.inner, 4);
+    EXPECT_EQ(r.attackDamageRashguk, 4);
+    EXPECT_FLOAT_EQ(r.attackRangeRashguk, 1);
+    EXPECT_TRUE(r.checkRashgukRageAttack);
+    EXPECT_FALSE(r.checkRageMoveSpeed);
+}
+
+// Close in, Rashguk shoves himself toward his facing side a little more every step, but not while his rage
+// holds him; in the rage he stands where he is even with the hero in chase range.
+TEST_F(OrcBossesTest, RashguksRageHoldsHimStill) {
+    loadCamp();
+    startFight();
+    filth().activateRashguk = false;
+    auto& r = rashguk();
+    r.face(true);
+    r.checkPlayerMovement = true;
+    r.theRB->setVelocity({0, 0});
+    placeHero({r.x() + 1, 0.71f});
+    r.enemyAI();
+    EXPECT_TRUE(r.checkPlayer);
+    EXPECT_FLOAT_EQ(r.theRB->velocity().x, 60 * 0.02f);
+    r.activateRageMoveSpeed();
+    r.enemyAI();
+    EXPECT_FLOAT_EQ(r.theRB->velocity().x, 60 * 0.02f) << "the rage adds no push";
+    r.deactivateRageMoveSpeed();
+    r.enemyAI();
+    EXPECT_FLOAT_EQ(r.theRB->velocity().x, 2 * 60 * 0.02f);
+
+    // The hero 6 to his left, well within his chase: held by the rage he does not move.
+    r.theRB->setVelocity({0, 0});
+    placeHero({r.x() - 6, 0.71f});
+    filth().activateRashguk = true;
+    r.activateRageMoveSpeed();
+    frames(2); // the speed the last step left still carries him one step
+    const float held = r.x();
+    seconds(1);
+    EXPECT_FLOAT_EQ(r.moveSpeed, 0);
+    EXPECT_NEAR(r.x(), held, 0.05f);
+    r.deactivateRageMoveSpeed();
+    seconds(1);
+    EXPECT_LT(r.x(), held - 2) << "free again, he runs at the hero";
+}
+
+// The Filth's poison ball is the goblin archer's arrow in another shape: it leaves a poison cloud on the
+// hero, and the cloud does the harm.
+TEST_F(OrcBossesTest, TheFilthsPoisonBallLeavesAPoisonCloudOnTheHero) {
+    loadCamp();
+    placeHero({-20, 0.71f});
+    hero().stopInput = true;
+    frames(1);
+    const engine::Handle<engine::Object> ball =
+        world().instantiate(component<game::TheFilthController>("Arena/The Filth").poisonball, {-17, 1},
+                            90); // up axis toward -x
+    EXPECT_TRUE(ball->getComponent<game::PoisonArrowController>().alive());
+    const int before = health().currentHealth;
+    seconds(0.5);
+    EXPECT_FALSE(ball.alive());
+    EXPECT_EQ(countNamed("Poison Cloud"), 1);
+    EXPECT_EQ(health().currentHealth, before - 2);
+}
+
 TEST_F(OrcBossesTest, RashguksFirstBlowLeavesTheHeroOpenToTheSecondForTwoSeconds) {
     loadCamp();
     startFight();
@@ -229,6 +319,10 @@ TEST_F(OrcBossesTest, OnlyTheLastDeathOpensTheGate) {
         EXPECT_EQ(game::BossActivation::instanceBossActivation->bossActivated, !c.filthFirst);
         EXPECT_TRUE(playing(17));
         seconds(5);
+        // Five seconds, four of them slowed to a quarter: two seconds of his 3.4 have passed.
+        if (!c.filthFirst) {
+            EXPECT_TRUE(r.alive()) << "removed before his 3.4 s";
+        }
 
         (c.filthFirst ? killRashguk : killFilth)();
         EXPECT_FLOAT_EQ(level().Enemies, c.otherObjectives);

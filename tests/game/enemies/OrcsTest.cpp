@@ -15,15 +15,16 @@ TEST_F(OrcsFixture, MembersStartWithTheirColumnOfValues) {
         float moveSpeed, watch, attack, negative, turn;
         int health;
         float knockBackLength, knockBackForce;
+        float resetSpeed, chaseSpeed, outsideSpeed; // outside 0: no speed of its own beyond a turn point
     } columns[] = {
         {"Goblin Archer/Body", "GoblinArcherDead", "Ranged Enemies", game::PatrolVariant::Ranged, 0, 20, 17,
-         -1, 17, 50, -1, 0},
+         -1, 17, 50, -1, 0, 2, 3, 0},
         {"Goblin Kamikaze/Body", "GoblinKamikazeDead", "Melee Enemies", game::PatrolVariant::Melee, 7, 10,
-         1.5f, -1, 1.5f, 10, 0.15f, 0.7f},
+         1.5f, -1, 1.5f, 10, 0.15f, 0.7f, 7, 7, 8},
         {"Goblin Kamikaze Spawn/Body", "GoblinKamikazeDead", "Other Enemies", game::PatrolVariant::Melee, 7,
-         20, 1.5f, -1, 1.5f, 10, 0.15f, 0.7f},
+         20, 1.5f, -1, 1.5f, 10, 0.15f, 0.7f, 7, 7, 8},
         {"Orc Champion/Body", "OrcChampionDead", "Melee Enemies", game::PatrolVariant::Pushing, 2, 10, 2, 1,
-         2, 70, 0.15f, 0.7f},
+         2, 70, 0.15f, 0.7f, 2, 4, 6},
     };
     for (const Column& c : columns) {
         SCOPED_TRACE(c.path);
@@ -38,6 +39,9 @@ TEST_F(OrcsFixture, MembersStartWithTheirColumnOfValues) {
         EXPECT_EQ(p.maxHealth, c.health);
         EXPECT_FLOAT_EQ(p.knockBackLength, c.knockBackLength);
         EXPECT_FLOAT_EQ(p.knockBackForce, c.knockBackForce);
+        EXPECT_FLOAT_EQ(p.values().speeds.reset, c.resetSpeed);
+        EXPECT_FLOAT_EQ(p.values().speeds.chase, c.chaseSpeed);
+        EXPECT_FLOAT_EQ(p.values().speeds.outside, c.outsideSpeed);
         EXPECT_FLOAT_EQ(p.waitToDisable, 3.4f);
         EXPECT_FLOAT_EQ(p.invincibleLength, 0);
         EXPECT_FLOAT_EQ(p.moveTime, 10);
