@@ -51,9 +51,7 @@ double frameSeconds(engine::Engine& e, int frames) {
 
 } // namespace
 
-// 10x the behaviours against 1x in one run. Reported time is the 10x engine's frame. The 10x engine is
-// left standing at the end: tearing a world down removes its roots one by one, which is quadratic in their
-// number (a known cost of unloading, not of a frame).
+// 10x the behaviours against 1x in one run. Reported time is the 10x engine's frame.
 static void BM_TenTimesTheBehaviours(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     double small = 0, large = 0;
@@ -62,7 +60,6 @@ static void BM_TenTimesTheBehaviours(benchmark::State& state) {
         auto big = tickers(10 * n);
         large = frameSeconds(*big, 40);
         state.SetIterationTime(large);
-        static_cast<void>(big.release()); // see above
     }
     state.counters["1x_us"] = small * 1e6;
     state.counters["ratio"] = small > 0 ? large / small : 0;

@@ -73,7 +73,6 @@ class Behaviour {
     bool startQueued_ = false;
     bool live_ = false; // enabled and active in hierarchy, after awake
     bool removed_ = false;
-    bool stopMark_ = false;
 };
 
 } // namespace engine

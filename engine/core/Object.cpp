@@ -69,7 +69,7 @@ Object* Object::childNamed(const std::vector<std::shared_ptr<Object>>& list, std
         }
     }
     for (const auto& c : list)
-        if (c->name == part && --nth == 0) return c.get();
+        if (c->inWorld_ && c->name == part && --nth == 0) return c.get();
     return nullptr;
 }
 
@@ -87,6 +87,7 @@ std::string Object::path() const {
     const auto& siblings = parent_ ? parent_->children_ : world_->roots();
     int same = 0;
     for (const auto& s : siblings) {
+        if (!s->inWorld_ && s.get() != this) continue; // roots being swept
         if (s->name == name) ++same;
         if (s.get() == this) break;
     }

@@ -53,6 +53,7 @@ World::Batch::~Batch() {
 }
 
 void World::Batch::cancel() {
+    RootSweep sweep(w_);
     for (auto& r : roots_)
         if (r->inWorld_) w_.removeObject(*r);
     roots_.clear();
@@ -133,20 +134,30 @@ void World::disableTree(Object& o, std::vector<Behaviour*>& marked) {
     }
 }
 
-// One pass over the routines for a whole set of owners (a tree going inactive can be large).
-void World::stopRoutinesOf(std::vector<Behaviour*>& owners) {
+// The owners' routines through the index, so removing objects one by one stays linear however many routines
+// run elsewhere.
+void World::stopRoutinesOf(const std::vector<Behaviour*>& owners) {
     if (owners.empty() || routines_.empty()) return;
-    for (Behaviour* b : owners)
-        b->stopMark_ = true;
-    for (auto& e : routines_) {
-        if (!e->h || !e->owner->stopMark_) continue;
+    std::vector<RoutineEntry*> hit;
+    for (const Behaviour* b : owners)
+        if (auto it = routinesOf_.find(b); it != routinesOf_.end())
+            hit.insert(hit.end(), it->second.begin(), it->second.end());
+    stopEntries(std::move(hit));
+}
+
+// In the order they were started, as a pass over all routines would meet them. A copy: a routine's end may
+// start others.
+void World::stopEntries(std::vector<RoutineEntry*> hit) {
+    std::sort(hit.begin(), hit.end(),
+              [](const RoutineEntry* x, const RoutineEntry* y) { return x->id < y->id; });
+    hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
+    for (RoutineEntry* e : hit) {
+        if (!e->h) continue;
         if (e->running)
             e->stopped = true;
         else
             finish(*e);
     }
-    for (Behaviour* b : owners)
-        b->stopMark_ = false;
 }
 
 void World::activeChanged(Object& o, bool wasActive) {
@@ -197,7 +208,7 @@ void World::forEachObject(const std::function<void(Object&)>& fn) const {
             walk(*o.children_[i]);
     };
     for (size_t i = 0; i < roots_.size(); ++i)
-        walk(*roots_[i]);
+        if (roots_[i]->inWorld_) walk(*roots_[i]);
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
@@ -307,6 +318,7 @@ RoutineId World::startRoutine(Behaviour& owner, Routine r) {
     e->h = r.release();
     RoutineEntry* raw = e.get();
     routines_.push_back(std::move(e));
+    routinesOf_[&owner].push_back(raw);
     const RoutineId id = raw->id;
     step(*raw);
     return id;
@@ -336,13 +348,18 @@ void World::stopRoutine(RoutineId id) {
 }
 
 void World::stopAllRoutines(const Behaviour& owner) {
-    for (auto& e : routines_) {
-        if (e->owner != &owner || !e->h) continue;
-        if (e->running)
-            e->stopped = true;
-        else
-            finish(*e);
+    if (auto it = routinesOf_.find(&owner); it != routinesOf_.end()) stopEntries(it->second);
+}
+
+void World::dropFinishedRoutines() {
+    for (const auto& e : routines_) {
+        if (e->h) continue;
+        auto it = routinesOf_.find(e->owner);
+        if (it == routinesOf_.end()) continue;
+        std::erase(it->second, e.get());
+        if (it->second.empty()) routinesOf_.erase(it);
     }
+    std::erase_if(routines_, [](const auto& e) { return !e->h; });
 }
 
 size_t World::routineCount() const {
@@ -365,7 +382,7 @@ void World::resumeRoutines() {
             ready = Time::unscaledClock() + kClockSlack >= p.until;
         if (ready) step(e);
     }
-    std::erase_if(routines_, [](const auto& e) { return !e->h; });
+    dropFinishedRoutines();
 }
 
 // ---- destruction ----------------------------------------------------------------------------------------
@@ -402,6 +419,7 @@ void World::flushDestroys() {
                 later.push_back(std::move(d));
         }
         destroyQueue_ = std::move(later);
+        RootSweep sweep(*this);
         for (auto& d : due)
             if (d.object->inWorld_) {
                 removeObject(*d.object);
@@ -450,8 +468,14 @@ void World::removeObject(Object& o) {
     stopRoutinesOf(removed);
     for (Object* x : tree)
         x->inWorld_ = false;
-    auto& from = o.parent_ ? o.parent_->children_ : roots_;
-    from.erase(std::remove(from.begin(), from.end(), keep), from.end());
+    if (o.parent_) {
+        auto& from = o.parent_->children_;
+        from.erase(std::remove(from.begin(), from.end(), keep), from.end());
+    } else if (sweepDepth_ > 0) {
+        rootsLeft_ = true; // swept when the sweep ends
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), keep), roots_.end());
+    }
     o.parent_ = nullptr;
     // Drop references held by the removed behaviours, so objects that point at each other are freed.
     for (Object* x : tree)
@@ -472,11 +496,22 @@ void World::compact() {
     auto gone = [](Behaviour* b) { return b->removed_; };
     for (List* l : {&update_, &fixed_, &late_, &pending_, &startQueue_})
         std::erase_if(*l, gone);
-    std::erase_if(routines_, [](const auto& e) { return !e->h; });
+    dropFinishedRoutines();
     graveyard_.clear();
 }
 
+World::RootSweep::RootSweep(World& w) : w_(w) {
+    ++w_.sweepDepth_;
+}
+
+World::RootSweep::~RootSweep() {
+    if (--w_.sweepDepth_ > 0 || !w_.rootsLeft_) return;
+    std::erase_if(w_.roots_, [](const auto& r) { return !r->inWorld_; });
+    w_.rootsLeft_ = false;
+}
+
 void World::unloadScene() {
+    RootSweep sweep(*this);
     std::vector<std::shared_ptr<Object>> gone;
     for (auto& r : roots_)
         if (!r->persistent_) gone.push_back(r);
@@ -488,15 +523,19 @@ void World::unloadScene() {
 }
 
 void World::clear() {
-    auto all = roots_;
-    for (auto& r : all)
-        if (r->inWorld_) removeObject(*r);
+    {
+        RootSweep sweep(*this);
+        auto all = roots_;
+        for (auto& r : all)
+            if (r->inWorld_) removeObject(*r);
+    }
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     compact();
     for (auto& e : routines_)
         if (e->h) e->h.destroy();
     routines_.clear();
+    routinesOf_.clear();
     update_.clear();
     fixed_.clear();
     late_.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -103,11 +104,23 @@ class World {
         bool stopped = false;
     };
     using List = std::vector<Behaviour*>;
+    // While one lives, removed roots stay in roots_ (out of the world, skipped by every walk) and leave it
+    // in one pass when the last one ends: an unload or a frame's destroys may remove thousands of roots.
+    class RootSweep {
+      public:
+        explicit RootSweep(World& w);
+        ~RootSweep();
+
+      private:
+        World& w_;
+    };
 
     void activateTree(Object& o);
     void deactivateTree(Object& o);
     void disableTree(Object& o, std::vector<Behaviour*>& marked);
-    void stopRoutinesOf(std::vector<Behaviour*>& owners);
+    void stopRoutinesOf(const std::vector<Behaviour*>& owners);
+    void stopEntries(std::vector<RoutineEntry*> entries);
+    void dropFinishedRoutines();
     void compact();
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
@@ -120,6 +133,8 @@ class World {
     static void insertSorted(List& list, Behaviour* b);
 
     std::vector<std::shared_ptr<Object>> roots_;
+    int sweepDepth_ = 0;
+    bool rootsLeft_ = false;
     uint64_t nextSeq_ = 1;
     uint64_t objectsChanged_ = 0; // objects created or removed
     mutable std::map<std::string, std::vector<Object*>, std::less<>> tagIndex_;
@@ -128,6 +143,7 @@ class World {
     List update_, fixed_, late_, pending_;
     std::vector<Behaviour*> startQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::unordered_map<const Behaviour*, std::vector<RoutineEntry*>> routinesOf_; // by owner, in start order
     struct PendingDestroy {
         std::shared_ptr<Object> object;
         double at;
@@ -140,6 +156,7 @@ class World {
 template <class T> std::vector<Handle<T>> World::findObjectsOfType(bool includeInactive) const {
     std::vector<Handle<T>> out;
     for (const auto& r : roots_) {
+        if (!r->alive()) continue;
         auto part = r->getComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), part.begin(), part.end());
     }
@@ -148,7 +165,8 @@ template <class T> std::vector<Handle<T>> World::findObjectsOfType(bool includeI
 
 template <class T> Handle<T> World::findObjectOfType(bool includeInactive) const {
     for (const auto& r : roots_)
-        if (auto h = r->getComponentInChildren<T>(includeInactive); !h.empty()) return h;
+        if (r->alive())
+            if (auto h = r->getComponentInChildren<T>(includeInactive); !h.empty()) return h;
     return {};
 }
 

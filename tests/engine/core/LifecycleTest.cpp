@@ -181,3 +181,38 @@ TEST_F(LifecycleTest, DisabledBehaviourIsCreatedButNotStartedUntilEnabled) {
     frames(1);
     EXPECT_EQ(Probe::journal(), (Journal{"a:awake", "a:enable", "a:start", "a:update"}));
 }
+
+namespace {
+// From its own removal, looks for the roots unloaded before it.
+class UnloadWitness : public Behaviour {
+    ENGINE_BEHAVIOUR(UnloadWitness, Behaviour)
+  public:
+    std::vector<std::string> seen;
+    void onDestroy() override {
+        const World& w = gameObject().world();
+        seen.push_back(w.find("first") ? "found" : "-");
+        seen.push_back(w.findPath("second") ? "found" : "-");
+        seen.push_back(std::to_string(w.findObjectsOfType<Probe>(true).size()));
+        int n = 0;
+        w.forEachObject([&](Object&) { ++n; });
+        seen.push_back(std::to_string(n));
+    }
+};
+} // namespace
+ENGINE_REGISTER(UnloadWitness)
+
+TEST_F(LifecycleTest, AnUnloadRemovesRootsInOrderAndLaterOnesNoLongerFindTheEarlier) {
+    probe("first");
+    probe("second");
+    auto keep = probe("keep");
+    world().dontDestroyOnLoad(keep->gameObject());
+    auto witness = world().createObject("witness")->addComponent<UnloadWitness>();
+    Probe::journal().clear();
+    world().unloadScene();
+    EXPECT_EQ(Probe::journal(),
+              (Journal{"first:disable", "first:destroy", "second:disable", "second:destroy"}));
+    // Only the kept probe is left, and the witness itself, which is leaving.
+    EXPECT_EQ(witness->seen, (std::vector<std::string>{"-", "-", "1", "2"}));
+    ASSERT_EQ(world().roots().size(), 1u);
+    EXPECT_EQ(world().roots()[0].get(), &keep->gameObject());
+}

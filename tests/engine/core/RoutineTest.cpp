@@ -156,3 +156,30 @@ TEST_F(RoutineTest, RoutineThatStopsItselfFinishesItsStep) {
     EXPECT_EQ(s->steps, 2);
     EXPECT_EQ(world().routineCount(), 0u);
 }
+
+TEST_F(RoutineTest, WhatLeavesStopsOnlyItsOwnRoutines) {
+    auto keep = host(), gone = host(), other = host();
+    world().dontDestroyOnLoad(keep->gameObject());
+    int k = 0, g = 0, o = 0, c = 0;
+    Trace done;
+    keep->startRoutine(frameByFrame(k));
+    gone->startRoutine(scaled(done, 0.05f)); // ends first, then its owner starts another
+    frames(5);
+    ASSERT_EQ(done.steps.size(), 2u);
+    gone->startRoutine(frameByFrame(g));
+    auto extra = other->gameObject().addComponent<Probe>();
+    other->startRoutine(frameByFrame(o));
+    extra->startRoutine(frameByFrame(c));
+    world().destroy(*extra); // at the end of the next frame, after its routine's step in it
+    frames(3);
+    EXPECT_EQ(c, 2) << "a removed component's routine ends with it";
+    EXPECT_EQ(o, 4) << "its object's other routine goes on";
+    EXPECT_EQ(world().routineCount(), 3u);
+    world().unloadScene();
+    const int kept = k;
+    frames(3);
+    EXPECT_EQ(k, kept + 3);
+    EXPECT_EQ(g, 4);
+    EXPECT_EQ(o, 4);
+    EXPECT_EQ(world().routineCount(), 1u);
+}
