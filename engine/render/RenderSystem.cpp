@@ -10,6 +10,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/OffscreenFrame.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/SceneDrawer.h"
@@ -114,27 +115,11 @@ void RenderSystem::drawFrame(Painter& painter) const {
 }
 
 bool RenderSystem::screenshot(const std::string& path, std::string& error) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, settings_.screenWidth, settings_.screenHeight,
-                                                          32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        error = std::string("no surface for the screenshot: ") + SDL_GetError();
-        return false;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        error = std::string("no software renderer for the screenshot: ") + SDL_GetError();
-        SDL_FreeSurface(surface);
-        return false;
-    }
-    {
-        SdlPainter painter(renderer, spritesDir());
-        drawFrame(painter);
-        SDL_RenderPresent(renderer);
-    }
-    SDL_DestroyRenderer(renderer);
-    const bool ok = savePng(surface, path, error);
-    SDL_FreeSurface(surface);
-    return ok;
+    auto frame = OffscreenFrame::create(settings_.screenWidth, settings_.screenHeight, spritesDir(), error);
+    if (!frame) return false;
+    drawFrame(frame->painter());
+    frame->finish();
+    return savePng(frame->surface(), path, error);
 }
 
 } // namespace engine
