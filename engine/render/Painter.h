@@ -36,6 +36,9 @@ class Painter {
     // The world's scale for the sprites drawn next; tiled sprites repeat at their size in world units.
     // 0 (the UI) stretches every sprite.
     virtual void setPixelsPerUnit(float) {}
+    // True when the sprite, drawn so, leaves nothing beneath it visible anywhere in the whole pixels of `r`.
+    // A painter that cannot tell says false.
+    virtual bool hides(const std::string&, RectF, Color, bool, bool, float) { return false; }
 };
 
 // Something drawn over the world in screen space, such as the UI canvases, in ascending order.

@@ -24,6 +24,8 @@ constexpr float kMinLabelHeight = 12, kMinLabelWidth = 24;
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string spritesDir)
     : renderer_(renderer), sprites_(renderer, std::move(spritesDir)), text_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int SdlPainter::width() const {
@@ -47,7 +49,9 @@ void SdlPainter::clear(Color c) {
 void SdlPainter::fillRect(RectF r, Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
     const SDL_Color s = toSdl(c);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (s.a == 0) return; // blends to nothing
+    // An opaque colour blends to itself: a plain fill gives the same pixels at a fraction of the cost.
+    SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     const SDL_FRect f{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &f);
@@ -106,8 +110,10 @@ void SdlPainter::drawSprite(const std::string& sprite, RectF r, Color tint, bool
     if (sprite.empty() || r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
     if (const auto* tile = sprites_.tiling().find(sprite); tile && ppu_ > 0 && rotation == 0)
         if (drawTiled(*tile, sprite, r, tint)) return;
-    if (SDL_Texture* tex = sprites_.art(sprite, r.w, r.h)) {
-        drawTexture(tex, r, tint, flipX, flipY, rotation);
+    const int mirror = mirrorFor(flipX, flipY, rotation);
+    if (SDL_Texture* tex = sprites_.art(sprite, r.w, r.h, mirror)) {
+        drawTexture(drawnAt(tex, r, rotation), r, tint, flipX && !(mirror & SpriteTextures::kMirrorX),
+                    flipY && !(mirror & SpriteTextures::kMirrorY), rotation, sprites_.opaque(tex));
         return;
     }
     drawPlaceholder(sprite, r, tint, flipX, flipY, rotation);
@@ -122,13 +128,15 @@ bool SdlPainter::drawTiled(const SpriteTiling::Tile& tile, const std::string& sp
     if (!top) return false;
     SDL_Texture* fill = tile.fill.empty() ? top : sprites_.art(tile.fill, tw, th);
     if (!fill) fill = top;
+    const SDL_Color t = toSdl(tint);
+    if (t.a == 0) return true;
+    const bool solidTop = sprites_.opaque(top), solidFill = sprites_.opaque(fill);
+    top = drawnAt(top, {0, 0, tw, th}, 0);
+    fill = drawnAt(fill, {0, 0, tw, th}, 0);
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     const float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
-    const SDL_Color t = toSdl(tint);
-    for (SDL_Texture* tex : {top, fill}) {
-        SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
-        SDL_SetTextureAlphaMod(tex, t.a);
-    }
+    setTint(fill, t, solidFill);
+    setTint(top, t, solidTop);
     const int vw = std::max(1, width()), vh = std::max(1, height());
     for (float y = y0; y < y1; y += th) {
         if (y + th < 0 || y > static_cast<float>(vh)) continue;
@@ -154,12 +162,15 @@ void SdlPainter::drawPlaceholder(const std::string& sprite, RectF r, Color tint,
     const Color base = PlaceholderArt::colour(sprite);
     const Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
     const PlaceholderShape shape = PlaceholderArt::shape(sprite);
-    SDL_Texture* tex = sprites_.shape(shape);
     // Blocks are symmetric, so flipping changes nothing; they keep their corners when stretched into ground.
-    if (shape == PlaceholderShape::Rect || shape == PlaceholderShape::RoundedRect)
-        drawBlock(tex, r, c, rotation);
-    else
-        drawTexture(tex, r, c, flipX, flipY, rotation);
+    if (shape == PlaceholderShape::Rect || shape == PlaceholderShape::RoundedRect) {
+        drawBlock(sprites_.shape(shape), r, c, rotation);
+    } else {
+        const int mirror = mirrorFor(flipX, flipY, rotation);
+        drawTexture(drawnAt(sprites_.shape(shape, mirror), r, rotation), r, c,
+                    flipX && !(mirror & SpriteTextures::kMirrorX),
+                    flipY && !(mirror & SpriteTextures::kMirrorY), rotation);
+    }
     Color lc = PlaceholderArt::labelColour(c);
     lc.a = tint.a;
     drawLabel(PlaceholderArt::label(sprite), r, lc);
@@ -178,8 +189,9 @@ void SdlPainter::drawLabel(const std::string& label, RectF r, Color c) {
 // size), the edges and the middle stretch. Drawn as triangles so the block can turn with its object.
 void SdlPainter::drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation) {
     if (!tex) return;
-    constexpr float texBorder = SpriteTextures::kShapeBorder / SpriteTextures::kShapeSize;
     const float d = std::min(std::min(r.w, r.h) * 0.25f, SpriteTextures::kShapeBorder);
+    if (rotation == 0) return drawUprightBlock(tex, r, tint, d);
+    constexpr float texBorder = SpriteTextures::kShapeBorder / SpriteTextures::kShapeSize;
     const float xs[4] = {0, d, r.w - d, r.w}, ys[4] = {0, d, r.h - d, r.h};
     const float uv[4] = {0, texBorder, 1 - texBorder, 1};
     const float a = rotation * kPi / 180.0f, cs = std::cos(a), sn = std::sin(a);
@@ -207,12 +219,73 @@ void SdlPainter::drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation
     SDL_RenderGeometry(renderer_, tex, v, 16, idx, n);
 }
 
-void SdlPainter::drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation) {
-    if (!tex) return;
+// An upright block as rectangles, on the same whole-pixel edges as the triangles: the corners and edges
+// from the texture, the middle, plain white in the texture, as a fill of the tint.
+void SdlPainter::drawUprightBlock(SDL_Texture* tex, RectF r, Color tint, float d) {
+    constexpr int n = SpriteTextures::kShapeSize, b = static_cast<int>(SpriteTextures::kShapeBorder);
+    const int us[4] = {0, b, n - b, n};
+    const float xs[4] = {std::round(r.x), std::round(r.x + d), std::round(r.x + r.w - d),
+                         std::round(r.x + r.w)};
+    const float ys[4] = {std::round(r.y), std::round(r.y + d), std::round(r.y + r.h - d),
+                         std::round(r.y + r.h)};
+    const float vw = static_cast<float>(width()), vh = static_cast<float>(height());
     const SDL_Color t = toSdl(tint);
     SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
     SDL_SetTextureAlphaMod(tex, t.a);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FRect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (dst.w <= 0 || dst.h <= 0 || dst.x >= vw || dst.y >= vh || dst.x + dst.w <= 0 ||
+                dst.y + dst.h <= 0)
+                continue;
+            if (i == 1 && j == 1) {
+                fillRect({dst.x, dst.y, dst.w, dst.h}, tint);
+                continue;
+            }
+            const SDL_Rect src{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        }
+}
+
+bool SdlPainter::hides(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+                       float rotation) {
+    if (rotation != 0 || toSdl(tint).a != 255 || r.w < 1 || r.h < 1) return false;
+    if (ppu_ > 0 && sprites_.tiling().find(sprite)) return false;
+    SDL_Texture* tex = sprites_.art(sprite, r.w, r.h, mirrorFor(flipX, flipY, rotation));
+    return tex && sprites_.opaque(tex);
+}
+
+// An upright texture on a software renderer is drawn from a copy of the size it covers, as that renderer
+// places it: whole pixels, cut towards zero.
+SDL_Texture* SdlPainter::drawnAt(SDL_Texture* tex, RectF r, float rotation) {
+    if (!software_ || rotation != 0) return tex;
+    return scaled_.at(tex, static_cast<int>(r.w), static_cast<int>(r.h));
+}
+
+// A software renderer mirrors cached textures; any other flips as it draws.
+int SdlPainter::mirrorFor(bool flipX, bool flipY, float rotation) const {
+    if (!software_ || rotation != 0) return SpriteTextures::kNoMirror;
+    return (flipX ? SpriteTextures::kMirrorX : 0) | (flipY ? SpriteTextures::kMirrorY : 0);
+}
+
+// An opaque texture at full alpha is copied, not blended: the same pixels, at a fraction of the cost.
+void SdlPainter::setTint(SDL_Texture* tex, SDL_Color t, bool solid) {
+    SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(tex, t.a);
+    SDL_SetTextureBlendMode(tex, solid && t.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation,
+                             bool solid) {
+    if (!tex) return;
+    const SDL_Color t = toSdl(tint);
+    if (t.a == 0) return;
+    setTint(tex, t, solid);
     const SDL_FRect dst{r.x, r.y, r.w, r.h};
+    if (rotation == 0 && !flipX && !flipY) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        return;
+    }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise on a y-down screen.
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -2,12 +2,14 @@
 #include <string>
 
 #include "engine/render/Painter.h"
+#include "engine/render/ScaledTextures.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextFit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -29,16 +31,27 @@ class SdlPainter : public Painter {
     void drawSprite(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
                     float rotation) override;
 
+    bool hides(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
+               float rotation) override;
     void setPixelsPerUnit(float ppu) override { ppu_ = ppu; }
 
     void clear(Color c);
-    // Ends a frame: drops cached texts that are no longer drawn.
-    void endFrame() { text_.endFrame(); }
+    // Ends a frame: drops cached texts and scaled copies that are no longer drawn.
+    void endFrame() {
+        text_.endFrame();
+        scaled_.endFrame();
+    }
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
-    void drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation);
+    // `solid`: the texture is opaque.
+    void drawTexture(SDL_Texture* tex, RectF r, Color tint, bool flipX, bool flipY, float rotation,
+                     bool solid = false);
+    static void setTint(SDL_Texture* tex, SDL_Color t, bool solid);
     void drawBlock(SDL_Texture* tex, RectF r, Color tint, float rotation);
+    void drawUprightBlock(SDL_Texture* tex, RectF r, Color tint, float corner);
+    int mirrorFor(bool flipX, bool flipY, float rotation) const;
+    SDL_Texture* drawnAt(SDL_Texture* tex, RectF r, float rotation);
     void drawLabel(const std::string& label, RectF r, Color c);
     void drawPlaceholder(const std::string& sprite, RectF r, Color tint, bool flipX, bool flipY,
                          float rotation);
@@ -46,9 +59,11 @@ class SdlPainter : public Painter {
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
+    ScaledTextures scaled_{renderer_}; // after sprites_: its copies are of their textures
     TextCache text_;
     TextFit fit_{text_.fonts()};
     float ppu_ = 0;
+    bool software_ = false;
 };
 
 } // namespace engine

@@ -80,6 +80,36 @@ std::vector<char> readFile(const std::string& path) {
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Turns the pixels over in place: each row reversed for x, the rows swapped for y.
+void mirrorPixels(SDL_Surface* s, int mirror) {
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const int stride = s->pitch / 4;
+    if (mirror & SpriteTextures::kMirrorX)
+        for (int y = 0; y < s->h; ++y)
+            std::reverse(px + y * stride, px + y * stride + s->w);
+    if (mirror & SpriteTextures::kMirrorY)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+}
+
+bool allOpaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return SDL_HasColorKey(s) == SDL_FALSE;
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+    const Uint32 mask = s->format->Amask;
+    bool all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) {
+                all = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return all;
+}
+
 SDL_Surface* loadSvg(const std::vector<char>& bytes, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
@@ -141,14 +171,11 @@ const SpriteTextures::Source* SpriteTextures::source(const std::string& name) {
             }
         } else if (std::filesystem::is_regular_file(base + ".png", ec)) {
             if (SDL_Surface* surf = IMG_Load((base + ".png").c_str())) {
-                s.png = SDL_CreateTextureFromSurface(renderer_, surf);
                 s.width = surf->w;
                 s.height = surf->h;
-                SDL_FreeSurface(surf);
+                s.png = texture(surf, kNoMirror);
             }
-            if (s.png) {
-                smooth(s.png);
-            } else {
+            if (!s.png) {
                 Log::warn("sprite " + base + ".png cannot be read: " + SDL_GetError());
                 s.width = 0;
             }
@@ -159,42 +186,65 @@ const SpriteTextures::Source* SpriteTextures::source(const std::string& name) {
     return it->second.width > 0 ? &it->second : nullptr;
 }
 
-SDL_Texture* SpriteTextures::rasterise(const std::string& name, const Source& s, int w, int h) {
-    const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
-    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
-    SDL_Texture* tex = nullptr;
-    if (SDL_Surface* surf = loadSvg(s.bytes, w, h)) {
-        tex = SDL_CreateTextureFromSurface(renderer_, surf);
-        SDL_FreeSurface(surf);
+// A texture of the surface, mirrored as asked, which it frees.
+SDL_Texture* SpriteTextures::texture(SDL_Surface* surface, int mirror) {
+    if (!surface) return nullptr;
+    if (mirror != kNoMirror && surface->format->BytesPerPixel != 4) {
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!(surface = wide)) return nullptr;
     }
+    if (mirror != kNoMirror && SDL_LockSurface(surface) == 0) {
+        mirrorPixels(surface, mirror);
+        SDL_UnlockSurface(surface);
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (tex && allOpaque(surface)) opaque_.insert(tex);
+    SDL_FreeSurface(surface);
     if (tex) smooth(tex);
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::rasterise(const std::string& name, const Source& s, int w, int h, int mirror) {
+    std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (mirror != kNoMirror) key += "~" + std::to_string(mirror);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
+    SDL_Texture* tex = texture(loadSvg(s.bytes, w, h), mirror);
     rasters_.emplace(key, tex);
     return tex;
 }
 
-SDL_Texture* SpriteTextures::art(const std::string& name, float w, float h) {
+SDL_Texture* SpriteTextures::mirroredPng(const std::string& name, int mirror) {
+    const std::string key = name + "@png~" + std::to_string(mirror);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
+    SDL_Texture* tex = texture(IMG_Load((dir_ + "/" + name + ".png").c_str()), mirror);
+    rasters_.emplace(key, tex);
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::art(const std::string& name, float w, float h, int mirror) {
     const Source* s = source(name);
     if (!s) return nullptr;
-    if (!s->svg) return s->png;
+    if (!s->svg) {
+        if (mirror == kNoMirror) return s->png;
+        SDL_Texture* m = mirroredPng(name, mirror);
+        return m ? m : s->png;
+    }
     // The SVG keeps its proportions when rasterised; drawn stretched to the rectangle, it is rasterised
     // at the larger of the two scales so neither side is blurred.
     const float scale = std::max(w / static_cast<float>(s->width), h / static_cast<float>(s->height));
     const int rw = rasterSize(static_cast<float>(s->width) * scale);
     const int rh = static_cast<int>(
         std::ceil(static_cast<float>(rw) * static_cast<float>(s->height) / static_cast<float>(s->width)));
-    if (rh > kMaxRaster) return rasterise(name, *s, rw * kMaxRaster / rh, kMaxRaster);
-    return rasterise(name, *s, rw, rh);
+    if (rh > kMaxRaster) return rasterise(name, *s, rw * kMaxRaster / rh, kMaxRaster, mirror);
+    return rasterise(name, *s, rw, rh, mirror);
 }
 
-SDL_Texture* SpriteTextures::shape(PlaceholderShape s) {
-    if (auto it = shapes_.find(s); it != shapes_.end()) return it->second;
-    SDL_Texture* tex = nullptr;
-    if (SDL_Surface* surf = drawShape(s)) {
-        tex = SDL_CreateTextureFromSurface(renderer_, surf);
-        SDL_FreeSurface(surf);
-    }
-    if (tex) smooth(tex);
-    shapes_[s] = tex;
+SDL_Texture* SpriteTextures::shape(PlaceholderShape s, int mirror) {
+    const auto key = std::make_pair(s, mirror);
+    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+    SDL_Texture* tex = texture(drawShape(s), mirror);
+    shapes_[key] = tex;
     return tex;
 }
 

@@ -2,12 +2,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteTiling.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -30,9 +32,16 @@ class SpriteTextures {
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+    // Mirrorings baked into a texture: a software renderer flips only through a slow path that allocates
+    // scratch surfaces on every draw.
+    enum Mirror { kNoMirror = 0, kMirrorX = 1, kMirrorY = 2 };
+
     // The art of `name` for a rectangle of w x h pixels, or nullptr when the sprite has none.
-    SDL_Texture* art(const std::string& name, float w, float h);
-    SDL_Texture* shape(PlaceholderShape s);
+    SDL_Texture* art(const std::string& name, float w, float h, int mirror = kNoMirror);
+    SDL_Texture* shape(PlaceholderShape s, int mirror = kNoMirror);
+    // True when every pixel of the texture, one of these, is fully opaque: drawn upright and untinted by
+    // alpha, it hides what is beneath it.
+    bool opaque(SDL_Texture* tex) const { return opaque_.count(tex) != 0; }
     const SpriteTiling& tiling() const { return tiling_; }
 
     static bool safeName(const std::string& name);
@@ -47,7 +56,9 @@ class SpriteTextures {
         SDL_Texture* png = nullptr;
     };
     const Source* source(const std::string& name);
-    SDL_Texture* rasterise(const std::string& name, const Source& s, int w, int h);
+    SDL_Texture* rasterise(const std::string& name, const Source& s, int w, int h, int mirror);
+    SDL_Texture* mirroredPng(const std::string& name, int mirror);
+    SDL_Texture* texture(SDL_Surface* surface, int mirror);
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -55,7 +66,8 @@ class SpriteTextures {
     SpriteTiling tiling_;
     std::map<std::string, Source, std::less<>> sources_; // misses too, so the folder is read once a name
     std::map<std::string, SDL_Texture*, std::less<>> rasters_;
-    std::map<PlaceholderShape, SDL_Texture*> shapes_;
+    std::map<std::pair<PlaceholderShape, int>, SDL_Texture*> shapes_;
+    std::unordered_set<const SDL_Texture*> opaque_;
 };
 
 } // namespace engine

@@ -195,6 +195,59 @@ TEST(Screenshot, ATiledSpriteRepeatsAtItsWorldSizeWithItsFillBelow) {
     EXPECT_TRUE(isColour(pic.at(300, 420), {0, 255, 0, 255}));
 }
 
+// A magenta square at (3, 0), screen (940, 360), under a wall that fills the screen, red on its left half
+// and blue on its right. Whatever the wall does not hide must still be drawn.
+TEST(Screenshot, ASpriteShowsUnlessAnOpaqueSpriteOverItHidesIt) {
+    struct Case {
+        const char* name;
+        bool hole; // a see-through hole in the wall over the square
+        float alpha;
+        bool flip;
+        SDL_Color left, under;
+    };
+    const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    const Case cases[] = {
+        {"opaque", false, 1, false, red, blue},
+        {"mirrored", false, 1, true, blue, red},
+        {"with a hole", true, 1, false, red, kMagenta},
+        {"translucent over the green background", false, 0.5f, false, {128, 128, 0, 255}, {128, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string content = copyContent(dir);
+        writeSolidPng(content + "/sprites/Under.png", kMagenta);
+        std::string wall = twoColourSvg("#ff0000", "#0000ff");
+        if (c.hole) {
+            wall =
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                R"(<path fill-rule="evenodd" fill="#ff0000" d="M0 0H50V100H0Z"/>)"
+                R"(<path fill-rule="evenodd" fill="#0000ff" d="M50 0H100V100H50ZM70 40V60H80V40Z"/></svg>)";
+        }
+        dir.write("content/sprites/Wall.svg", wall);
+        dir.write("content/scenes/Cover.json", std::string(R"({"objects": [
+                    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0],
+                     "components": [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0, 1, 0]}]},
+                    {"name": "Under", "position": [3, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": "Under", "size": [1, 1]}]},
+                    {"name": "Wall", "position": [0, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": "Wall", "size": [14, 8], "sortingOrder": 1,
+                                     "flipX": )") + (c.flip ? "true" : "false") +
+                                                   R"(, "color": [1, 1, 1, )" + std::to_string(c.alpha) +
+                                                   "]}]}]}");
+        app::GameHost host(hostOptions(content));
+        std::string error;
+        ASSERT_TRUE(host.start(error)) << error;
+        ASSERT_TRUE(host.loadSceneFile(content + "/scenes/Cover.json", error)) << error;
+        host.runFrames(2, 1.0 / 60.0);
+        ASSERT_TRUE(host.screenshot(dir.file("shot.png"), error)) << error;
+        Picture pic(dir.file("shot.png"));
+        ASSERT_TRUE(pic.loaded());
+        EXPECT_TRUE(isColour(pic.at(300, 360), c.left));
+        EXPECT_TRUE(isColour(pic.at(940, 360), c.under));
+    }
+}
+
 TEST(Screenshot, ASpriteWithNoArtIsALabelledBoxAndOneWarning) {
     TempDir dir;
     Shot shot(copyContent(dir));
