@@ -170,6 +170,7 @@ void World::activeChanged(Object& o, bool wasActive) {
 }
 
 void World::enableBehaviour(Behaviour& b) {
+    if (b.removed_) listsHoldRemoved_ = true;
     b.live_ = true;
     b.onEnable();
     if (b.live_ && !b.started_ && !b.startQueued_) {
@@ -335,6 +336,7 @@ void World::finish(RoutineEntry& e) {
     if (e.h) e.h.destroy();
     e.h = {};
     e.stopped = true;
+    ++finishedRoutines_;
 }
 
 void World::stopRoutine(RoutineId id) {
@@ -351,7 +353,11 @@ void World::stopAllRoutines(const Behaviour& owner) {
     if (auto it = routinesOf_.find(&owner); it != routinesOf_.end()) stopEntries(it->second);
 }
 
+// A pass over every routine only when some have finished: with many waiting, the pass would cost more than
+// the frame's steps.
 void World::dropFinishedRoutines() {
+    if (finishedRoutines_ == 0) return;
+    finishedRoutines_ = 0;
     for (const auto& e : routines_) {
         if (e->h) continue;
         auto it = routinesOf_.find(e->owner);
@@ -435,6 +441,7 @@ void World::removeComponent(Behaviour& b) {
     if (b.awoken_) b.onDestroy();
     stopAllRoutines(b);
     b.removed_ = true;
+    listsHoldRemoved_ = true;
     Object& o = *b.owner_;
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const auto& p) { return p.get() == &b; });
@@ -463,6 +470,7 @@ void World::removeObject(Object& o) {
             Behaviour& b = *x->components_[i];
             if (b.awoken_ && !b.removed_) b.onDestroy();
             b.removed_ = true;
+            listsHoldRemoved_ = true;
             removed.push_back(&b);
         }
     stopRoutinesOf(removed);
@@ -494,8 +502,10 @@ void World::removeObject(Object& o) {
 // Forgets removed behaviours and finished routines; only then may removed objects be freed.
 void World::compact() {
     auto gone = [](Behaviour* b) { return b->removed_; };
-    for (List* l : {&update_, &fixed_, &late_, &pending_, &startQueue_})
-        std::erase_if(*l, gone);
+    if (listsHoldRemoved_)
+        for (List* l : {&update_, &fixed_, &late_, &pending_, &startQueue_})
+            std::erase_if(*l, gone);
+    listsHoldRemoved_ = false;
     dropFinishedRoutines();
     graveyard_.clear();
 }

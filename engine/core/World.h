@@ -143,6 +143,8 @@ class World {
     List update_, fixed_, late_, pending_;
     std::vector<Behaviour*> startQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    size_t finishedRoutines_ = 0;   // finished since the last drop
+    bool listsHoldRemoved_ = false; // a behaviour was removed since the last compaction
     std::unordered_map<const Behaviour*, std::vector<RoutineEntry*>> routinesOf_; // by owner, in start order
     struct PendingDestroy {
         std::shared_ptr<Object> object;
