@@ -50,7 +50,15 @@ bool exitReached(float exit, bool loop, double prevN, double n) {
     return n - std::floor(n) >= exit || std::floor(n - exit) > std::floor(prevN - exit);
 }
 
+Animator::NameFaultHandler nameFaultHandler = nullptr;
+
 } // namespace
+
+Animator::NameFaultHandler Animator::setNameFaultHandler(NameFaultHandler handler) {
+    NameFaultHandler previous = nameFaultHandler;
+    nameFaultHandler = handler;
+    return previous;
+}
 
 void Animator::reflect(Reflector<Animator>& r) {
     r.field("controller", &Animator::controller)
@@ -158,19 +166,31 @@ int Animator::param(const std::string& name, ParamType want, bool orTrigger) con
         const ParamType t = ctrl_->parameters()[static_cast<size_t>(i)].type;
         if (t == want || (orTrigger && t == ParamType::Trigger)) return i;
     }
-    if (warned_.insert(name).second) {
-        std::string why;
-        if (!ctrl_)
-            why = "has no controller, so no parameter \"" + name + "\"";
-        else if (i < 0)
-            why = "has no parameter \"" + name + "\" in " + ctrl_->file();
-        else
-            why = "parameter \"" + name + "\" is a " +
-                  paramTypeName(ctrl_->parameters()[static_cast<size_t>(i)].type) + ", not a " +
-                  paramTypeName(want);
-        Log::warn("Animator on \"" + gameObject().path() + "\" " + why);
-    }
+    if (!ctrl_)
+        warnOnce(name, "has no controller, so no parameter \"" + name + "\"", false);
+    else if (i < 0)
+        warnOnce(name, "has no parameter \"" + name + "\" in " + ctrl_->file(), true);
+    else
+        warnOnce(name,
+                 "parameter \"" + name + "\" is a " +
+                     paramTypeName(ctrl_->parameters()[static_cast<size_t>(i)].type) + ", not a " +
+                     paramTypeName(want),
+                 true);
     return -1;
+}
+
+bool Animator::knownState(std::string_view state) const {
+    if (!ctrl_ || ctrl_->stateIndex(state) >= 0) return true;
+    const std::string name(state);
+    warnOnce("state " + name, "has no state \"" + name + "\" in " + ctrl_->file(), true);
+    return false;
+}
+
+void Animator::warnOnce(const std::string& key, const std::string& why, bool fault) const {
+    if (!warned_.insert(key).second) return;
+    const std::string line = "Animator on \"" + gameObject().path() + "\" " + why;
+    Log::warn(line);
+    if (fault && nameFaultHandler) nameFaultHandler(line);
 }
 
 void Animator::setTrigger(const std::string& name) {
@@ -199,6 +219,11 @@ void Animator::setInt(const std::string& name, int value) {
 int Animator::getInt(const std::string& name) const {
     const int i = param(name, ParamType::Int);
     return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
+}
+
+bool Animator::isInState(std::string_view state) const {
+    if (!ctrl_ || state_ < 0 || !knownState(state)) return false;
+    return currentState() == state;
 }
 
 const std::string& Animator::currentState() const {

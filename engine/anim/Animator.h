@@ -46,8 +46,10 @@ template <> struct Codec<AnimParameterValues> {
 // - Keys move the object (and so its colliders, at the next physics step) relative to the pose it had when
 //   keys first moved it: its place in the scene. A looping clip's keys loop with it; a clip that has ended
 //   holds its last key. A state without keys leaves the pose where it is.
-// - Setting or reading a parameter the controller does not have (or with the wrong type) does nothing and
-//   logs one warning per name.
+// - Setting or reading a parameter the controller does not have (or with the wrong type), or asking
+//   isInState of a state it does not have, does nothing (isInState is false) and logs one warning per name.
+//   Such a name is a fault in the code that names it: the name-fault handler hears of it too, once per name,
+//   and the tests set one that fails the test.
 class Animator : public Behaviour {
     ENGINE_BEHAVIOUR(Animator, Behaviour)
   public:
@@ -69,13 +71,21 @@ class Animator : public Behaviour {
     void setInt(const std::string& name, int value);
     int getInt(const std::string& name) const;
 
-    bool isInState(std::string_view state) const {
-        return !ctrl_ || state_ < 0 ? false : currentState() == state;
-    }
+    bool isInState(std::string_view state) const;
     // "" without a controller.
     const std::string& currentState() const;
     // Seconds in the state over the clip's length; goes past 1 (a looping clip counts its passes).
     float normalizedTime() const;
+
+    // Reports names a behaviour will send or ask later, as if it used them now: a misspelt one is then
+    // found when the scene starts rather than when play first reaches it.
+    void expectTrigger(const std::string& name) const { param(name, ParamType::Trigger); }
+    void expectState(std::string_view state) const { knownState(state); }
+
+    // Who hears of a name the controller does not have (the message names animator, name and file) besides
+    // the log. Returns the handler it replaces; none by default.
+    using NameFaultHandler = void (*)(const std::string& message);
+    static NameFaultHandler setNameFaultHandler(NameFaultHandler handler);
 
     // One animate step; called by the AnimSystem.
     void step(float dt);
@@ -102,6 +112,10 @@ class Animator : public Behaviour {
     bool bind(const AnimController& c, std::string& error);
     // Index of a parameter of an accepted type, or -1 after a warning (once per name).
     int param(const std::string& name, ParamType want, bool orTrigger = false) const;
+    // Whether the controller has `state`; warns (once per name) and reports the fault when not.
+    bool knownState(std::string_view state) const;
+    // The warning, once per key; `fault`: a name the controller lacks, which the handler hears of too.
+    void warnOnce(const std::string& key, const std::string& why, bool fault) const;
     void enter(int state);
     void fireEvents(double from, double to);
     bool fire(const AnimController::Event& e);

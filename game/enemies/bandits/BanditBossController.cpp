@@ -36,7 +36,7 @@ const PatrolValues& BanditBossController::values() {
         .health = 125,
         .knockBack = {0.5f, 0.7f},
         .waitToDisable = -1,
-        .triggers = {.knockBack = ""},
+        .triggers = {.attack = "", .knockBack = "", .death = ""}, // its blows and surrender send their own
         .hitFlash = {.form = HitFlashForm::OnKnockBack, .begin = "DE Pirate Looter", .seconds = 0.4f},
         .hitAtPoint = true,
         .stunWaits = {0, 0, 0},

@@ -51,6 +51,7 @@ void PatrolEnemyCore::start() {
     checkAttack = false;
     moveCount = moveTime;
     currentHealth = maxHealth;
+    expectAnimatorNames();
     if (!values_.stuns()) return;
     // Each stored level clears the flag of the level below it.
     auto sos = swordofStars();
@@ -489,6 +490,26 @@ void PatrolEnemyCore::setVelocity(Vec2 v) {
 
 bool PatrolEnemyCore::animInState(const char* state) const {
     return state && *state && anim.alive() && anim->isInState(state);
+}
+
+void PatrolEnemyCore::expectAnimatorNames() const {
+    const auto given = [](const char* name) { return name && *name; };
+    const PatrolTriggers& t = values_.triggers;
+    if (anim.alive()) {
+        for (const char* name : {t.wait, t.patrol, chaseTrigger(), t.attack, t.push, t.death})
+            if (given(name)) anim->expectTrigger(name);
+        if (values_.knocksBack() && given(t.knockBack)) anim->expectTrigger(t.knockBack);
+        const auto& stops = values_.stops;
+        for (const char* state : {stops.patrol[0], stops.patrol[1], stops.chase[0], stops.chase[1]})
+            if (given(state)) anim->expectState(state);
+    }
+    const PatrolHitFlash& h = values_.hitFlash;
+    if (h.form == HitFlashForm::None) return;
+    if (h.form == HitFlashForm::PerFrame && given(h.state) && anim.alive()) anim->expectState(h.state);
+    if (!animTakeDamageBrannok.alive()) return;
+    if (given(h.begin)) animTakeDamageBrannok->expectTrigger(h.begin);
+    animTakeDamageBrannok->expectTrigger(h.form == HitFlashForm::PerFrame && given(h.end) ? h.end
+                                                                                          : "DE Brannok End");
 }
 
 void PatrolEnemyCore::trigger(const char* name) {

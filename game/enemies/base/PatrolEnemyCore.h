@@ -110,6 +110,9 @@ class PatrolEnemyCore : public EnemiesBase {
     void setVelocity(Vec2 v);
     bool animInState(const char* state) const;
     void trigger(const char* name);
+    // The names the template will send and ask its animators, checked on the first frame, so that a
+    // misspelt one in a member's values is reported then rather than when play first reaches it.
+    void expectAnimatorNames() const;
 
     const PatrolValues& values() const { return values_; }
 

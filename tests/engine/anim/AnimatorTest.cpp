@@ -215,22 +215,39 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsItsStateAndResumes) {
     EXPECT_EQ(counter->count("tick"), 1);
 }
 
-TEST_F(AnimatorTest, UnknownParametersWarnOncePerName) {
+std::vector<std::string> nameFaults;
+
+TEST_F(AnimatorTest, UnknownNamesWarnOncePerNameAndReachTheNameFaultHandler) {
+    nameFaults.clear();
+    const auto previous =
+        Animator::setNameFaultHandler([](const std::string& m) { nameFaults.push_back(m); });
     auto a = make("hero");
     a->setTrigger("atack");
     a->setTrigger("atack");
     a->setFloat("ready", 1); // a bool
     EXPECT_EQ(a->getInt("nothing"), 0);
+    EXPECT_FALSE(a->isInState("Idel"));
+    EXPECT_FALSE(a->isInState("Idel"));
+    a->expectTrigger("knockBack");
+    a->expectState("Knockback");
+    a->expectTrigger("knockback");
+    a->expectState("KnockBack");
+    EXPECT_TRUE(a->isInState("Idle"));
+    Animator::setNameFaultHandler(previous);
+
+    const std::string in = " in " BRANNOK_TEST_FIXTURES "/controllers/hero.json";
+    const std::vector<std::string> expected = {
+        "Animator on \"Hero\" has no parameter \"atack\"" + in,
+        "Animator on \"Hero\" parameter \"ready\" is a bool, not a float",
+        "Animator on \"Hero\" has no parameter \"nothing\"" + in,
+        "Animator on \"Hero\" has no state \"Idel\"" + in,
+        "Animator on \"Hero\" has no parameter \"knockback\"" + in,
+        "Animator on \"Hero\" has no state \"KnockBack\"" + in};
+    EXPECT_EQ(nameFaults, expected);
     std::vector<std::string> warnings;
     for (const auto& l : Log::lines())
-        if (l.rfind("warning: ", 0) == 0) warnings.push_back(l);
-    EXPECT_EQ(warnings,
-              (std::vector<std::string>{
-                  "warning: Animator on \"Hero\" has no parameter \"atack\" in " BRANNOK_TEST_FIXTURES
-                  "/controllers/hero.json",
-                  "warning: Animator on \"Hero\" parameter \"ready\" is a bool, not a float",
-                  "warning: Animator on \"Hero\" has no parameter \"nothing\" in " BRANNOK_TEST_FIXTURES
-                  "/controllers/hero.json"}));
+        if (l.rfind("warning: ", 0) == 0) warnings.push_back(l.substr(9));
+    EXPECT_EQ(warnings, expected);
     EXPECT_TRUE(a->getBool("ready"));
     EXPECT_FALSE(engine_->failed());
 }

@@ -3,6 +3,12 @@
 #include "OptionPatroller.h"
 #include "StandInFixture.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/SpriteRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 
@@ -241,4 +247,31 @@ TEST_F(PatrolOptionsTest, AnimatorFromTheSceneWhenNotFetched) {
         frames(1);
         EXPECT_EQ(p->anim.alive(), !fetch); // the stand-in has no animator of its own
     }
+}
+
+// A misspelt name in a member's values is reported on its first frame, not when play first sends it; the
+// test programs' name-fault handler makes the report a failure of the test that meets it.
+TEST_F(PatrolOptionsTest, MisspeltAnimatorNamesInTheValuesFailOnTheFirstFrame) {
+    const char* trigger = "DE Brannok Begin";
+    v().triggers = {trigger, trigger, trigger, "DE Brannok Begni", "", trigger, trigger};
+    v().stops.patrol = {"Hit Flash Clear", nullptr};
+    v().stops.chase = {"Hit Flash Of", nullptr};
+    v().hitFlash.form = game::HitFlashForm::None;
+    auto o = world().createObject("Stand-in");
+    o->addComponent<engine::SpriteRenderer>();
+    o->addComponent<engine::Animator>()->setController("BanditHitFlash");
+    o->addComponent<OptionPatroller>();
+
+    testing::TestPartResultArray reported;
+    {
+        testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+        frames(1);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < reported.size(); ++i)
+        messages.push_back(reported.GetTestPartResult(i).message());
+    ASSERT_EQ(messages.size(), 2u) << testing::PrintToString(messages);
+    EXPECT_NE(messages[0].find("\"Stand-in\" has no parameter \"DE Brannok Begni\""), std::string::npos);
+    EXPECT_NE(messages[1].find("\"Stand-in\" has no state \"Hit Flash Of\""), std::string::npos);
 }
