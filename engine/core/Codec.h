@@ -162,8 +162,8 @@ template <class T> struct Codec<std::vector<T>> {
         if (!j.is_array()) return c.fail("expected a list");
         if (j.size() > DataLimits::kMaxListLength)
             return c.fail("a list of more than " + std::to_string(DataLimits::kMaxListLength) + " entries");
-        v.clear();
-        v.resize(j.size());
+        // Fresh storage: a shorter list keeps nothing of the old one past its end.
+        v = std::vector<T>(j.size());
         for (size_t i = 0; i < j.size(); ++i)
             Codec<T>::load(v[i], j[i], c);
     }
