@@ -13,7 +13,7 @@ TEST(Chapter3PlayTest, PlansPlayEachLevelToItsExitAndTheCaptainIsPaid) {
     ChapterPlay::play(
         {{"Chapter 3-1", "chapter_3-1_plan.txt", false},
          {"Chapter 3-2", "chapter_3-2_plan.txt", false},
-         {"Chapter 3-3", "chapter_3-3_pay_plan.txt", false}},
+         {"Chapter 3-3", "chapter_3-3_pay_plan.txt", false, 1, false}},
         "Chapter 2-3", [] {}, 300);
     const auto& captain = game::PirateBossController::instancePirateBoss;
     ASSERT_FALSE(captain.empty());

@@ -79,9 +79,9 @@ void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
 
         EXPECT_EQ(game::Saves::getInt(std::string(r.scene) + std::string(game::SaveKeys::unlocked)), 1);
         const auto& level = *game::LevelManager::instance;
-        // The captain's payment ends his coast without the mob counts, which only the level's own end saves.
-        expectResultsSaved(r.scene, level,
-                           game::Saves::hasKey(game::SaveKeys::perLevel(r.scene, game::SaveKeys::mobs)));
+        expectResultsSaved(r.scene, level, r.mobCountsSaved);
+        if (!r.mobCountsSaved)
+            EXPECT_FALSE(game::Saves::hasKey(game::SaveKeys::perLevel(r.scene, game::SaveKeys::mobs)));
         EXPECT_LT(level.Mobs, mobs);
         EXPECT_FLOAT_EQ(level.mobsPlayerKilled, mobs - level.Mobs);
         EXPECT_FLOAT_EQ(level.Enemies, 0);

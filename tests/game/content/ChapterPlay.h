@@ -19,7 +19,8 @@ struct ChapterPlay {
         const char* scene;
         const char* plan; // in the fixtures folder
         bool boss = false;
-        int bosses = 1; // the objective bosses a boss level holds
+        int bosses = 1;             // the objective bosses a boss level holds
+        bool mobCountsSaved = true; // the captain's payment ends his coast without them
     };
 
     // `clearedBefore` is the level the chapter's first one follows on the map; `checkBoss` tests the boss

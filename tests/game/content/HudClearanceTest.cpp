@@ -61,7 +61,7 @@ const Playthrough kPlaythroughs[] = {
      "Chapter 2-3",
      {{"Chapter 3-1", "chapter_3-1_plan.txt"},
       {"Chapter 3-2", "chapter_3-2_plan.txt"},
-      {"Chapter 3-3", "chapter_3-3_pay_plan.txt"}},
+      {"Chapter 3-3", "chapter_3-3_pay_plan.txt", false, 1, false}},
      300},
     {"Chapter3_3Fight", "Chapter 3-2", {{"Chapter 3-3", "chapter_3-3_fight_plan.txt"}}},
     {"Chapter4",
