@@ -11,18 +11,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from svg import Svg  # noqa: E402
+from svg import Sheet  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites")
-SPRITES = {}
+SHEET = Sheet()
+sprite = SHEET.sprite
 OUTLINE = "#1c1a22"
-
-
-def sprite(name, w, h):
-    def register(fn):
-        SPRITES[name] = (w, h, fn)
-        return fn
-    return register
 
 
 @sprite("castle sky", 26, 22)
@@ -118,10 +112,7 @@ def torch(s):
 
 
 def main():
-    for name, (w, h, fn) in SPRITES.items():
-        s = Svg(w, h)
-        fn(s)
-        s.save(os.path.join(OUT, name + ".svg"))
+    SHEET.write(OUT)
 
 
 if __name__ == "__main__":

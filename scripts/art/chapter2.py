@@ -10,18 +10,12 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from figure import OUTLINE  # noqa: E402
 from props import IRON, WOOD, WOOD_DARK  # noqa: E402
-from svg import Svg, darker  # noqa: E402
+from svg import Sheet, darker  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites")
 ROCK, BASALT, LAVA, LAVA_CORE = "#7a5a48", "#4a4046", "#ff7a1a", "#ffd34a"
-SPRITES = {}
-
-
-def sprite(name, w, h):
-    def register(fn):
-        SPRITES[name] = (w, h, fn)
-        return fn
-    return register
+SHEET = Sheet()
+sprite = SHEET.sprite
 
 
 @sprite("Boulder", 1.2, 1.2)
@@ -77,10 +71,7 @@ def lava_grubs(s):
 
 
 def main():
-    for name, (w, h, fn) in SPRITES.items():
-        s = Svg(w, h)
-        fn(s)
-        s.save(os.path.join(OUT, name + ".svg"))
+    SHEET.write(OUT)
 
 
 if __name__ == "__main__":

@@ -10,17 +10,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from svg import Svg, mix  # noqa: E402
+from svg import Sheet, mix  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites")
-SPRITES = {}
-
-
-def sprite(name, w, h):
-    def register(fn):
-        SPRITES[name] = (w, h, fn)
-        return fn
-    return register
+SHEET = Sheet()
+sprite = SHEET.sprite
 
 
 @sprite("orc sky", 26, 22)
@@ -86,10 +80,7 @@ def stakes(s):
 
 
 def main():
-    for name, (w, h, fn) in SPRITES.items():
-        s = Svg(w, h)
-        fn(s)
-        s.save(os.path.join(OUT, name + ".svg"))
+    SHEET.write(OUT)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 Only what the game's SVG loader draws: paths, polygons, circles, ellipses, rectangles, solid and gradient fills,
 strokes with round caps. No text, filters or masks.
 """
+import os
 
 
 def _rgb(c):
@@ -92,3 +93,22 @@ class Svg:
     def save(self, path):
         with open(path, "w") as f:
             f.write(self.text())
+
+
+class Sheet:
+    """Sprites registered by name with their size in units, each written as one SVG into a folder."""
+
+    def __init__(self):
+        self.sprites = {}
+
+    def sprite(self, name, w, h):
+        def register(fn):
+            self.sprites[name] = (w, h, fn)
+            return fn
+        return register
+
+    def write(self, out):
+        for name, (w, h, fn) in self.sprites.items():
+            s = Svg(w, h)
+            fn(s)
+            s.save(os.path.join(out, name + ".svg"))
