@@ -4,34 +4,27 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/ui/CreatedList.h"
 
 namespace engine {
 
 ENGINE_REGISTER(Canvas)
 
-namespace {
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> all;
-    return all;
-}
-} // namespace
-
 Canvas::~Canvas() {
-    std::erase(registry(), this);
+    CreatedList<Canvas>::remove(this);
 }
 
 void Canvas::awake() {
-    if (std::find(registry().begin(), registry().end(), this) == registry().end()) registry().push_back(this);
+    CreatedList<Canvas>::add(this);
 }
 
 void Canvas::onDestroy() {
-    std::erase(registry(), this);
+    CreatedList<Canvas>::remove(this);
 }
 
 std::vector<Canvas*> Canvas::created(const World& world) {
     std::vector<Canvas*> out;
-    for (Canvas* c : registry())
-        if (&c->gameObject().world() == &world) out.push_back(c);
+    CreatedList<Canvas>::forEachIn(world, [&](Canvas* c) { out.push_back(c); });
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/CreatedList.h"
+
 namespace engine {
 
 ENGINE_REGISTER(Slider)
@@ -14,6 +16,19 @@ void Slider::reflect(Reflector<Slider>& r) {
         .field("wholeNumbers", &Slider::wholeNumbers)
         .field("interactable", &Slider::interactable)
         .field("fillRect", &Slider::fillRect);
+}
+
+Slider::~Slider() {
+    CreatedList<Slider>::remove(this);
+}
+
+void Slider::awake() {
+    CreatedList<Slider>::add(this);
+    refresh();
+}
+
+void Slider::onDestroy() {
+    CreatedList<Slider>::remove(this);
 }
 
 void Slider::refresh() {

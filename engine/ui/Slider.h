@@ -27,7 +27,9 @@ class Slider : public Behaviour {
     // Clamps the value and moves the fill to it.
     void refresh();
 
-    void awake() override { refresh(); }
+    ~Slider() override;
+    void awake() override;
+    void onDestroy() override;
     static void reflect(Reflector<Slider>& r);
 };
 

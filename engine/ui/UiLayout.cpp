@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CreatedList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 
@@ -60,6 +61,21 @@ std::vector<std::pair<Canvas*, Object*>> rootCanvases(const World& world) {
     return out;
 }
 
+// Whether build() reaches the slider and refreshes it: the first slider of an active object under a root
+// canvas, enabled.
+bool laidOut(Slider& s, const World& world) {
+    Object& o = s.gameObject();
+    if (!s.enabled() || !o.alive() || o.findComponent<Slider>() != &s || !o.activeInHierarchy()) return false;
+    const Object* root = nullptr;
+    for (const Object* p = &o; p; p = p->parent())
+        if (enabledCanvas(*p)) root = p;
+    if (!root || !root->alive()) return false;
+    bool created = false;
+    const Canvas* canvas = enabledCanvas(*root);
+    CreatedList<Canvas>::forEachIn(world, [&](Canvas* c) { created = created || c == canvas; });
+    return created;
+}
+
 // Parents before children, earlier siblings first.
 void layOut(Object& o, const RectF& rect, float s, std::vector<UiLayout::Element>& out) {
     if (!o.activeSelf()) return;
@@ -89,6 +105,24 @@ std::vector<UiLayout::Element> UiLayout::build(World& world, Vec2 screen) {
         layOut(*root, {0, 0, screen.x / s, screen.y / s}, s, out);
     }
     return out;
+}
+
+void UiLayout::refreshSliders(World& world, Vec2 screen) {
+    std::vector<Slider*> due;
+    CreatedList<Slider>::forEachIn(world, [&](Slider* s) {
+        if (laidOut(*s, world)) due.push_back(s);
+    });
+    // Sliders sharing a fill leave it to the last one laid out: then only the layout's own order will do.
+    std::vector<const UiRect*> fills;
+    for (Slider* s : due)
+        if (s->fillRect.alive()) fills.push_back(s->fillRect.get());
+    std::sort(fills.begin(), fills.end());
+    if (std::adjacent_find(fills.begin(), fills.end()) != fills.end()) {
+        build(world, screen);
+        return;
+    }
+    for (Slider* s : due)
+        s->refresh();
 }
 
 std::optional<UiLayout::Placement> UiLayout::place(const Object& o, Vec2 screen) {

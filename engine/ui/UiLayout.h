@@ -30,6 +30,8 @@ class UiLayout {
     // (then hierarchy order), each depth first with parents before children and earlier siblings first.
     // What comes later lies on top. Sliders move their fills on the way.
     static std::vector<Element> build(World& world, Vec2 screen);
+    // Refreshes the sliders that build() would, without laying anything out.
+    static void refreshSliders(World& world, Vec2 screen);
     // Where an object is, active or not; nothing when it is not under a canvas.
     static std::optional<Placement> place(const Object& o, Vec2 screen);
     // The input system's screen, or the reference size when there is none.

@@ -113,7 +113,12 @@ void UiSystem::input() {
     for (const auto& path : in->clickRequests())
         scriptedClick(path, screen);
 
-    // Keys follow the presses: under a panel only the panel's own buttons take them.
+    // Keys follow the presses: under a panel only the panel's own buttons take them. With no key down no
+    // shortcut clicks, and laying out is needed only for what it does to the sliders.
+    if (!in->keyboard().anyDown()) {
+        UiLayout::refreshSliders(engine_.world(), screen);
+        return;
+    }
     std::vector<Handle<Button>> shortcuts;
     const auto elements = UiLayout::build(engine_.world(), screen);
     const Object* panel = topPanel(elements, screen);
