@@ -6,6 +6,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TemplatePrefab.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 
@@ -102,15 +103,28 @@ bool ContentLibrary::loadScene(const std::string& name, World& world, std::strin
     return loadSceneFile(scenePath(name), world, error);
 }
 
+// Root objects are built as the file is read; a read that fails drops them.
 bool ContentLibrary::loadSceneFile(const std::string& path, World& world, std::string& error) {
-    auto doc = readJson(path, error);
-    if (!doc) return false;
+    std::string text, why;
+    if (!readDataFile(path, text, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    SceneBuilder builder(*this, world, path);
+    JsonReader reader("objects", [&](const Json& o) { builder.addRoot(o); });
+    auto doc = reader.read(text, why);
+    if (!doc || reader.listRepeated()) builder.abandon();
+    if (!doc) {
+        error = path + ": " + why;
+        return false;
+    }
     if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
         error = path + ": expected {\"objects\": [...]}";
         return false;
     }
-    SceneBuilder builder(*this, world, path);
-    return builder.buildScene(*doc, error);
+    // Built from the earlier of two lists: the later one is the scene.
+    if (reader.listRepeated()) return SceneBuilder(*this, world, path).buildScene(*doc, error);
+    return builder.finishScene(*doc, error);
 }
 
 const Json* ContentLibrary::templateJson(const std::string& name, std::string& error) {

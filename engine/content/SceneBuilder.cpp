@@ -401,10 +401,21 @@ bool SceneBuilder::finish(std::string& error) {
 }
 
 bool SceneBuilder::buildScene(const Json& doc, std::string& error) {
-    for (const auto& [k, v] : doc.items())
-        if (k != "objects" && k != "comment") fail("unknown key \"" + k + "\"");
     for (const auto& o : doc["objects"])
-        buildObject(o, nullptr);
+        addRoot(o);
+    return finishScene(doc, error);
+}
+
+bool SceneBuilder::finishScene(const Json& doc, std::string& error) {
+    // The file's own keys are its first faults, though they are checked after its objects are built.
+    bool first = true;
+    for (const auto& [k, v] : doc.items())
+        if (k != "objects" && k != "comment") {
+            std::string e = location() + ": unknown key \"" + k + "\"";
+            if (first) firstError_ = e;
+            first = false;
+            errors_.insert(std::move(e));
+        }
     if (!finish(error)) return false;
     batch_.commit();
     return true;

@@ -28,6 +28,11 @@ class SceneBuilder : public LoadContext {
     SceneBuilder(ContentLibrary& lib, World& world, std::string file);
 
     bool buildScene(const Json& doc, std::string& error);
+    // A scene in steps, as its file is read: each root object's description, then the document (its
+    // "objects" list may be empty by then) to check its own keys and finish. abandon() drops what was built.
+    void addRoot(const Json& description) { buildObject(description, nullptr); }
+    bool finishScene(const Json& doc, std::string& error);
+    void abandon() { batch_.cancel(); }
     Handle<Object> buildTemplate(const std::string& name, Object* parent, Vec2 position, float rotation,
                                  std::string& error);
 

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
-#include "engine/core/DataLimits.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 Json jsonFloat(float v) {
@@ -16,63 +15,8 @@ Json jsonFloat(float v) {
     return std::strtod(buf, nullptr);
 }
 
-namespace {
-
-// Measured on the text before parsing: a deep enough document overflows the stack of anything that walks it.
-bool nestsTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > DataLimits::kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-// The first number out of range, walked without recursion.
-const Json* numberOutOfRange(const Json& root) {
-    std::vector<const Json*> todo{&root};
-    while (!todo.empty()) {
-        const Json* j = todo.back();
-        todo.pop_back();
-        if (j->is_number()) {
-            if (!(std::fabs(j->get<double>()) <= DataLimits::kMaxMagnitude)) return j;
-        } else if (j->is_structured()) {
-            for (const auto& child : *j)
-                todo.push_back(&child);
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 std::optional<Json> parseDataJson(std::string_view text, std::string& why) {
-    if (nestsTooDeep(text)) {
-        why = "nested deeper than " + std::to_string(DataLimits::kMaxDepth) + " levels";
-        return std::nullopt;
-    }
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        why = "not valid JSON";
-        return std::nullopt;
-    }
-    if (const Json* n = numberOutOfRange(j)) {
-        why = "the number " + shortDump(*n) + " is out of range (at most 1e9 either way)";
-        return std::nullopt;
-    }
-    return j;
+    return JsonReader().read(text, why);
 }
 
 std::string shortDump(const Json& j) {

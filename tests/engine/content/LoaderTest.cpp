@@ -160,6 +160,40 @@ TEST_F(LoaderTest, BrokenFilesNameFileObjectAndField) {
     }
 }
 
+// Objects are built while the file is read: a fault found after them still fails the whole load, with the
+// error it always gave, and leaves nothing behind.
+TEST_F(LoaderTest, AFaultAfterTheObjectsFailsTheLoadAsBefore) {
+    struct Case {
+        const char* scene;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A"}, {"template": "crate"}]} x)", "Test.json: not valid JSON"},
+        {R"({"objects": [{"name": "A"}, {"template": "crate"}], "more": [)", "Test.json: not valid JSON"},
+        {R"({"objects": [{"name": "A"}, {"name": "B", "rotation": 2e9}]})",
+         "Test.json: the number 2000000000.0 is out of range (at most 1e9 either way)"},
+        {R"({"objects": [{"name": "A"}], "extra": 1e10})",
+         "Test.json: the number 10000000000.0 is out of range (at most 1e9 either way)"},
+        {R"({"objects": [{"name": "A", "colour": "red"}], "extra": 1})",
+         "Test.json: unknown key \"extra\" (and 1 more error)"},
+        {R"({"objects": [{"name": "A"}], "objects": 3})", "Test.json: expected {\"objects\": [...]}"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(load(c.scene, err)) << c.scene;
+        EXPECT_EQ(err.substr(err.rfind('/') + 1), c.expect) << c.scene;
+        EXPECT_TRUE(world().roots().empty()) << c.scene;
+    }
+}
+
+TEST_F(LoaderTest, ARepeatedObjectListBuildsTheLaterOne) {
+    std::string err;
+    ASSERT_TRUE(load(R"({"objects": [{"name": "A"}, {"name": "B"}], "objects": [{"name": "C"}]})", err))
+        << err;
+    ASSERT_EQ(world().roots().size(), 1u);
+    EXPECT_EQ(world().roots()[0]->name, "C");
+}
+
 TEST_F(LoaderTest, BoxesLayOutCopiesAtTheirCentresAndSizes) {
     dir.write("templates/block.json", R"({"name": "Block", "layer": "Ground"})");
     std::string err;
