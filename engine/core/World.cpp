@@ -119,7 +119,7 @@ void World::activateTree(Object& o) {
 void World::deactivateTree(Object& o) {
     std::vector<Behaviour*> marked;
     disableTree(o, marked);
-    stopRoutinesOf(marked);
+    routines_.stopOwners(marked);
 }
 
 void World::disableTree(Object& o, std::vector<Behaviour*>& marked) {
@@ -131,32 +131,6 @@ void World::disableTree(Object& o, std::vector<Behaviour*>& marked) {
     for (size_t i = 0; i < o.children_.size(); ++i) {
         auto child = o.children_[i];
         if (child->activeSelf_) disableTree(*child, marked);
-    }
-}
-
-// The owners' routines through the index, so removing objects one by one stays linear however many routines
-// run elsewhere.
-void World::stopRoutinesOf(const std::vector<Behaviour*>& owners) {
-    if (owners.empty() || routines_.empty()) return;
-    std::vector<RoutineEntry*> hit;
-    for (const Behaviour* b : owners)
-        if (auto it = routinesOf_.find(b); it != routinesOf_.end())
-            hit.insert(hit.end(), it->second.begin(), it->second.end());
-    stopEntries(std::move(hit));
-}
-
-// In the order they were started, as a pass over all routines would meet them. A copy: a routine's end may
-// start others.
-void World::stopEntries(std::vector<RoutineEntry*> hit) {
-    std::sort(hit.begin(), hit.end(),
-              [](const RoutineEntry* x, const RoutineEntry* y) { return x->id < y->id; });
-    hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
-    for (RoutineEntry* e : hit) {
-        if (!e->h) continue;
-        if (e->running)
-            e->stopped = true;
-        else
-            finish(*e);
     }
 }
 
@@ -313,82 +287,25 @@ void World::runLateUpdate() {
 
 RoutineId World::startRoutine(Behaviour& owner, Routine r) {
     if (!r.valid() || !owner.alive() || !owner.owner_->activeInHierarchy()) return 0;
-    auto e = std::make_unique<RoutineEntry>();
-    e->id = nextRoutine_++;
-    e->owner = &owner;
-    e->h = r.release();
-    RoutineEntry* raw = e.get();
-    routines_.push_back(std::move(e));
-    routinesOf_[&owner].push_back(raw);
-    const RoutineId id = raw->id;
-    step(*raw);
-    return id;
-}
-
-void World::step(RoutineEntry& e) {
-    e.running = true;
-    e.h.resume();
-    e.running = false;
-    if (e.stopped || e.h.done()) finish(e);
-}
-
-void World::finish(RoutineEntry& e) {
-    if (e.h) e.h.destroy();
-    e.h = {};
-    e.stopped = true;
-    ++finishedRoutines_;
+    return routines_.start(owner, r.release());
 }
 
 void World::stopRoutine(RoutineId id) {
-    for (auto& e : routines_) {
-        if (e->id != id || !e->h) continue;
-        if (e->running)
-            e->stopped = true;
-        else
-            finish(*e);
-    }
+    routines_.stop(id);
 }
 
 void World::stopAllRoutines(const Behaviour& owner) {
-    if (auto it = routinesOf_.find(&owner); it != routinesOf_.end()) stopEntries(it->second);
-}
-
-// A pass over every routine only when some have finished: with many waiting, the pass would cost more than
-// the frame's steps.
-void World::dropFinishedRoutines() {
-    if (finishedRoutines_ == 0) return;
-    finishedRoutines_ = 0;
-    for (const auto& e : routines_) {
-        if (e->h) continue;
-        auto it = routinesOf_.find(e->owner);
-        if (it == routinesOf_.end()) continue;
-        std::erase(it->second, e.get());
-        if (it->second.empty()) routinesOf_.erase(it);
-    }
-    std::erase_if(routines_, [](const auto& e) { return !e->h; });
+    routines_.stopAll(owner);
 }
 
 size_t World::routineCount() const {
-    return std::count_if(routines_.begin(), routines_.end(),
-                         [](const auto& e) { return e->h && !e->stopped; });
+    return routines_.count();
 }
 
 void World::resumeRoutines() {
-    const uint64_t frame = Time::frameCount();
-    const size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = *routines_[i];
-        if (!e.h || e.stopped || e.running) continue;
-        const auto& p = e.h.promise();
-        if (p.suspendedFrame >= frame) continue; // never twice in the frame it waited in
-        bool ready = true;
-        if (p.wait == Routine::Wait::Scaled)
-            ready = Time::scaledClock() + kClockSlack >= p.until;
-        else if (p.wait == Routine::Wait::Realtime)
-            ready = Time::unscaledClock() + kClockSlack >= p.until;
-        if (ready) step(e);
-    }
-    dropFinishedRoutines();
+    routines_.resumeDue(Time::frameCount(), Time::scaledClock() + kClockSlack,
+                        Time::unscaledClock() + kClockSlack);
+    routines_.dropFinished();
 }
 
 // ---- destruction ----------------------------------------------------------------------------------------
@@ -473,7 +390,7 @@ void World::removeObject(Object& o) {
             listsHoldRemoved_ = true;
             removed.push_back(&b);
         }
-    stopRoutinesOf(removed);
+    routines_.stopOwners(removed);
     for (Object* x : tree)
         x->inWorld_ = false;
     if (o.parent_) {
@@ -506,7 +423,7 @@ void World::compact() {
         for (List* l : {&update_, &fixed_, &late_, &pending_, &startQueue_})
             std::erase_if(*l, gone);
     listsHoldRemoved_ = false;
-    dropFinishedRoutines();
+    routines_.dropFinished();
     graveyard_.clear();
 }
 
@@ -542,10 +459,7 @@ void World::clear() {
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     compact();
-    for (auto& e : routines_)
-        if (e->h) e->h.destroy();
     routines_.clear();
-    routinesOf_.clear();
     update_.clear();
     fixed_.clear();
     late_.clear();

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineTable.h"
 
 namespace engine {
 
@@ -96,13 +97,6 @@ class World {
 
   private:
     friend class Object;
-    struct RoutineEntry {
-        RoutineId id;
-        Behaviour* owner;
-        Routine::HandleType h;
-        bool running = false;
-        bool stopped = false;
-    };
     using List = std::vector<Behaviour*>;
     // While one lives, removed roots stay in roots_ (out of the world, skipped by every walk) and leave it
     // in one pass when the last one ends: an unload or a frame's destroys may remove thousands of roots.
@@ -118,16 +112,11 @@ class World {
     void activateTree(Object& o);
     void deactivateTree(Object& o);
     void disableTree(Object& o, std::vector<Behaviour*>& marked);
-    void stopRoutinesOf(const std::vector<Behaviour*>& owners);
-    void stopEntries(std::vector<RoutineEntry*> entries);
-    void dropFinishedRoutines();
     void compact();
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void removeObject(Object& o);
     void removeComponent(Behaviour& b);
-    void step(RoutineEntry& e);
-    void finish(RoutineEntry& e);
     void mergePending();
     void runList(List& list, void (Behaviour::*hook)());
     static void insertSorted(List& list, Behaviour* b);
@@ -139,13 +128,10 @@ class World {
     uint64_t objectsChanged_ = 0; // objects created or removed
     mutable std::map<std::string, std::vector<Object*>, std::less<>> tagIndex_;
     mutable std::pair<uint64_t, uint64_t> tagIndexAt_{~0ull, ~0ull}; // objectsChanged_, Tag::changes()
-    RoutineId nextRoutine_ = 1;
     List update_, fixed_, late_, pending_;
     std::vector<Behaviour*> startQueue_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    size_t finishedRoutines_ = 0;   // finished since the last drop
+    RoutineTable routines_;
     bool listsHoldRemoved_ = false; // a behaviour was removed since the last compaction
-    std::unordered_map<const Behaviour*, std::vector<RoutineEntry*>> routinesOf_; // by owner, in start order
     struct PendingDestroy {
         std::shared_ptr<Object> object;
         double at;
