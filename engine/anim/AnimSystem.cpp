@@ -16,8 +16,11 @@ AnimSystem* AnimSystem::find() {
 }
 
 void AnimSystem::animate(float dt) {
-    std::erase_if(animators_, [](const Handle<Animator>& a) { return !a.alive(); });
-    std::erase_if(sprites_, [](const Handle<SpriteRenderer>& s) { return !s.alive(); });
+    if (prune_) {
+        prune_ = false;
+        std::erase_if(animators_, [](const Handle<Animator>& a) { return !a.alive(); });
+        std::erase_if(sprites_, [](const Handle<SpriteRenderer>& s) { return !s.alive(); });
+    }
     stepping_ = true;
     // Events may create animators: they wait in arriving_, so this list does not move under the loop.
     for (const auto& a : animators_)

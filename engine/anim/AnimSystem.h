@@ -49,9 +49,11 @@ class AnimSystem : public System {
     // Live animators in creation order (tools and tests).
     const std::vector<Handle<Animator>>& animators() const { return animators_; }
 
-    // Used by Animator and SpriteRenderer when they are created.
+    // Used by Animator and SpriteRenderer when they are created, and when they are destroyed: the lists drop
+    // removed ones at the next step, and are not searched for them in between.
     void add(Animator& a);
     void add(SpriteRenderer& s);
+    void removed() { prune_ = true; }
 
   private:
     struct Loaded {
@@ -66,6 +68,7 @@ class AnimSystem : public System {
     std::map<std::string, Loaded, std::less<>> controllers_;
     std::vector<std::string> layers_{"Default"};
     bool stepping_ = false;
+    bool prune_ = false;
 };
 
 } // namespace engine

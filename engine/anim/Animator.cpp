@@ -74,6 +74,10 @@ void Animator::awake() {
     if (!controller.empty()) load(controller);
 }
 
+void Animator::onDestroy() {
+    if (AnimSystem* sys = AnimSystem::find()) sys->removed();
+}
+
 bool Animator::setController(const std::string& name) {
     controller = name;
     if (!awoken_) return true;

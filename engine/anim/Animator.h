@@ -91,6 +91,7 @@ class Animator : public Behaviour {
     void step(float dt);
 
     void awake() override;
+    void onDestroy() override;
     void releaseReferences() override;
 
     static void reflect(Reflector<Animator>& r);

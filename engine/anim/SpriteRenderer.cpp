@@ -31,6 +31,10 @@ void SpriteRenderer::awake() {
                 "\" (the layers are " + sys->sortingLayerList() + ")");
 }
 
+void SpriteRenderer::onDestroy() {
+    if (AnimSystem* sys = AnimSystem::find()) sys->removed();
+}
+
 bool SpriteRenderer::setSortingLayer(const std::string& name) {
     const AnimSystem* sys = AnimSystem::find();
     const int i = sys ? sys->sortingLayerIndex(name) : (name == "Default" ? 0 : -1);

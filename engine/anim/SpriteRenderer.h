@@ -31,6 +31,7 @@ class SpriteRenderer : public Behaviour {
 
     // Joins the anim system's list and checks the sorting layer (an unknown one is a content fault).
     void awake() override;
+    void onDestroy() override;
 
     static void reflect(Reflector<SpriteRenderer>& r);
 

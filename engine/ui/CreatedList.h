@@ -23,9 +23,10 @@ template <class T> class CreatedList {
     }
 
   private:
+    // Never destroyed: a published handle may free its component during static destruction at exit.
     static std::vector<T*>& all() {
-        static std::vector<T*> list;
-        return list;
+        static auto* list = new std::vector<T*>();
+        return *list;
     }
 };
 

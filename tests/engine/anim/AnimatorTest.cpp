@@ -251,3 +251,27 @@ TEST_F(AnimatorTest, UnknownNamesWarnOncePerNameAndReachTheNameFaultHandler) {
     EXPECT_TRUE(a->getBool("ready"));
     EXPECT_FALSE(engine_->failed());
 }
+
+// The lists drop animators and sprites removed by either kind of destroy, and keep the ones left in creation
+// order; the removed ones' objects are then freed.
+TEST_F(AnimatorTest, RemovedAnimatorsLeaveTheListAtTheNextStep) {
+    auto first = make("hero", "First");
+    auto second = make("hero", "Second");
+    auto third = make("hero", "Third");
+    auto sprite = third->gameObject().addComponent<SpriteRenderer>();
+    step();
+    std::weak_ptr<Object> gone = second->gameObject().shared_from_this();
+    world().destroy(second->gameObject());
+    world().destroy(*first);
+    second = {};
+    step(2);
+    ASSERT_EQ(AnimSystem::find()->animators().size(), 1u);
+    EXPECT_EQ(AnimSystem::find()->animators()[0].get(), third.get());
+    EXPECT_EQ(AnimSystem::find()->sprites().size(), 1u);
+    counter = {};
+    EXPECT_TRUE(gone.expired()) << "no list holds the destroyed object";
+    world().destroy(third->gameObject());
+    step(2);
+    EXPECT_TRUE(AnimSystem::find()->animators().empty());
+    EXPECT_TRUE(AnimSystem::find()->sprites().empty());
+}
