@@ -164,19 +164,20 @@ void Animator::releaseReferences() {
 
 // ---- parameters -----------------------------------------------------------------------------------------
 
-int Animator::param(const std::string& name, ParamType want, bool orTrigger) const {
+int Animator::param(std::string_view name, ParamType want, bool orTrigger) const {
     const int i = ctrl_ ? ctrl_->parameterIndex(name) : -1;
     if (i >= 0) {
         const ParamType t = ctrl_->parameters()[static_cast<size_t>(i)].type;
         if (t == want || (orTrigger && t == ParamType::Trigger)) return i;
     }
+    const std::string n(name);
     if (!ctrl_)
-        warnOnce(name, "has no controller, so no parameter \"" + name + "\"", false);
+        warnOnce(n, "has no controller, so no parameter \"" + n + "\"", false);
     else if (i < 0)
-        warnOnce(name, "has no parameter \"" + name + "\" in " + ctrl_->file(), true);
+        warnOnce(n, "has no parameter \"" + n + "\" in " + ctrl_->file(), true);
     else
-        warnOnce(name,
-                 "parameter \"" + name + "\" is a " +
+        warnOnce(n,
+                 "parameter \"" + n + "\" is a " +
                      paramTypeName(ctrl_->parameters()[static_cast<size_t>(i)].type) + ", not a " +
                      paramTypeName(want),
                  true);
@@ -197,37 +198,40 @@ void Animator::warnOnce(const std::string& key, const std::string& why, bool fau
     if (fault && nameFaultHandler) nameFaultHandler(line);
 }
 
-void Animator::setTrigger(const std::string& name) {
+void Animator::setTrigger(std::string_view name) {
     if (int i = param(name, ParamType::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = true;
 }
-void Animator::resetTrigger(const std::string& name) {
+void Animator::resetTrigger(std::string_view name) {
     if (int i = param(name, ParamType::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = false;
 }
-void Animator::setBool(const std::string& name, bool value) {
+void Animator::setBool(std::string_view name, bool value) {
     if (int i = param(name, ParamType::Bool); i >= 0) values_[static_cast<size_t>(i)].b = value;
 }
-bool Animator::getBool(const std::string& name) const {
+bool Animator::getBool(std::string_view name) const {
     const int i = param(name, ParamType::Bool, true);
     return i >= 0 && values_[static_cast<size_t>(i)].b;
 }
-void Animator::setFloat(const std::string& name, float value) {
+void Animator::setFloat(std::string_view name, float value) {
     if (int i = param(name, ParamType::Float); i >= 0) values_[static_cast<size_t>(i)].f = value;
 }
-float Animator::getFloat(const std::string& name) const {
+float Animator::getFloat(std::string_view name) const {
     const int i = param(name, ParamType::Float);
     return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
 }
-void Animator::setInt(const std::string& name, int value) {
+void Animator::setInt(std::string_view name, int value) {
     if (int i = param(name, ParamType::Int); i >= 0) values_[static_cast<size_t>(i)].i = value;
 }
-int Animator::getInt(const std::string& name) const {
+int Animator::getInt(std::string_view name) const {
     const int i = param(name, ParamType::Int);
     return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
 }
 
 bool Animator::isInState(std::string_view state) const {
-    if (!ctrl_ || state_ < 0 || !knownState(state)) return false;
-    return currentState() == state;
+    if (!ctrl_ || state_ < 0) return false;
+    // The current state's name is known; any other must still be one the controller has.
+    if (this->state().name == state) return true;
+    knownState(state);
+    return false;
 }
 
 const std::string& Animator::currentState() const {

@@ -62,14 +62,14 @@ class Animator : public Behaviour {
     bool setController(const std::string& name);
     const AnimController* controllerData() const { return ctrl_.get(); }
 
-    void setTrigger(const std::string& name);
-    void resetTrigger(const std::string& name);
-    void setBool(const std::string& name, bool value);
-    bool getBool(const std::string& name) const; // bools, and triggers while set
-    void setFloat(const std::string& name, float value);
-    float getFloat(const std::string& name) const;
-    void setInt(const std::string& name, int value);
-    int getInt(const std::string& name) const;
+    void setTrigger(std::string_view name);
+    void resetTrigger(std::string_view name);
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const; // bools, and triggers while set
+    void setFloat(std::string_view name, float value);
+    float getFloat(std::string_view name) const;
+    void setInt(std::string_view name, int value);
+    int getInt(std::string_view name) const;
 
     bool isInState(std::string_view state) const;
     // "" without a controller.
@@ -79,7 +79,7 @@ class Animator : public Behaviour {
 
     // Reports names a behaviour will send or ask later, as if it used them now: a misspelt one is then
     // found when the scene starts rather than when play first reaches it.
-    void expectTrigger(const std::string& name) const { param(name, ParamType::Trigger); }
+    void expectTrigger(std::string_view name) const { param(name, ParamType::Trigger); }
     void expectState(std::string_view state) const { knownState(state); }
 
     // Who hears of a name the controller does not have (the message names animator, name and file) besides
@@ -112,7 +112,7 @@ class Animator : public Behaviour {
     bool load(const std::string& name);
     bool bind(const AnimController& c, std::string& error);
     // Index of a parameter of an accepted type, or -1 after a warning (once per name).
-    int param(const std::string& name, ParamType want, bool orTrigger = false) const;
+    int param(std::string_view name, ParamType want, bool orTrigger = false) const;
     // Whether the controller has `state`; warns (once per name) and reports the fault when not.
     bool knownState(std::string_view state) const;
     // The warning, once per key; `fault`: a name the controller lacks, which the handler hears of too.

@@ -33,7 +33,7 @@ void play(const Handle<engine::AudioSource>& s) {
 }
 
 void trigger(const Handle<engine::Animator>& a, const char* name) {
-    a.call(&engine::Animator::setTrigger, std::string(name));
+    a.call(&engine::Animator::setTrigger, std::string_view(name));
 }
 bool inState(const Handle<engine::Animator>& a, std::string_view state) {
     return a.alive() && a->isInState(state);

@@ -1,7 +1,5 @@
 #include "game/core/presentation/UIController.h"
 
-#include <cstdio>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
@@ -21,13 +19,6 @@ using GameCalls::playUISound;
 using GameCalls::setText;
 constexpr int kMainMenu = 0, kMapMenu = 1, kStoreMenu = 3, kCharactersMenu = 4;
 constexpr float kLeaveFadeSpeed = 3, kArriveFadeSpeed = 0.5f;
-
-// A float as a number is usually read: 3 as "3", 2.5 as "2.5".
-std::string number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 } // namespace
 
 void UIController::awake() {
@@ -43,11 +34,11 @@ void UIController::update() {
     ScreenFader::step(fadeScreen, fadeSpeed, shouldFadeToBlack, shouldFadeFromBlack);
     const auto& level = LevelManager::instance;
     if (!level.alive()) return;
-    setText(soulPointsTotal, std::to_string(level->soulPointsCollected) + " Soul Points Collected");
-    setText(chestsCollected, std::to_string(level->chestsCollected));
-    setText(endLevelEnemiesKilledTotal, std::to_string(level->enemiesKilledInLevel));
-    setText(endLevelChestsCollectedTotal, std::to_string(level->chestsCollected));
-    setText(mobsInLevel, number(level->Mobs));
+    hud_[0].show(soulPointsTotal, level->soulPointsCollected, " Soul Points Collected");
+    hud_[1].show(chestsCollected, level->chestsCollected);
+    hud_[2].show(endLevelEnemiesKilledTotal, level->enemiesKilledInLevel);
+    hud_[3].show(endLevelChestsCollectedTotal, level->chestsCollected);
+    hud_[4].show(mobsInLevel, level->Mobs);
 }
 
 void UIController::FadeToBlack() {

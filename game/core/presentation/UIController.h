@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+
 #include "game/GameTypes.h"
+#include "game/core/presentation/NumberText.h"
 
 namespace game {
 
@@ -40,6 +43,8 @@ class UIController : public engine::Behaviour {
   private:
     // The four navigation buttons: leave the pause, fade out quickly, and load the menu a second later.
     Routine navigateCo(int buildIndex);
+
+    std::array<NumberText, 5> hud_; // the counts update() shows
 };
 
 } // namespace game

@@ -179,7 +179,7 @@ void PatrolEnemyCore::hitFlashStep() {
     const PatrolHitFlash& h = values_.hitFlash;
     if (h.form != HitFlashForm::PerFrame) return;
     animTakeDamageBrannok.call(&engine::Animator::setTrigger,
-                               std::string(animInState(h.state) ? h.begin : h.end));
+                               std::string_view(animInState(h.state) ? h.begin : h.end));
 }
 
 Routine PatrolEnemyCore::hitFlashSequence() {
@@ -513,7 +513,7 @@ void PatrolEnemyCore::expectAnimatorNames() const {
 }
 
 void PatrolEnemyCore::trigger(const char* name) {
-    if (name && *name) anim.call(&engine::Animator::setTrigger, std::string(name));
+    if (name && *name) anim.call(&engine::Animator::setTrigger, std::string_view(name));
 }
 
 } // namespace game

@@ -114,6 +114,23 @@ TEST_F(HudFaderTest, TheTextsFollowTheLevelManager) {
     EXPECT_EQ(text("Soul Points/Count"), "7");
 }
 
+// The counts are shown every frame, whatever else wrote the texts, though they are formatted only when
+// they change.
+TEST_F(HudFaderTest, ACountWrittenOverIsShownAgainNextFrame) {
+    frames(1);
+    auto& level = *game::LevelManager::instance;
+    level.chestsCollected = 2;
+    frames(1);
+    component<engine::Text>(std::string(kHud) + "/Canvas/Chests/Count").text = "9";
+    component<engine::Text>(std::string(kHud) + "/Canvas/Mobs Left/Count").text = "";
+    frames(1);
+    EXPECT_EQ(text("Chests/Count"), "2");
+    EXPECT_EQ(text("Mobs Left/Count"), "0");
+    level.Mobs = -0.0f;
+    frames(1);
+    EXPECT_EQ(text("Mobs Left/Count"), "-0") << "as the number prints";
+}
+
 TEST_F(HudFaderTest, TheObjectivesPanelOpensAndClosesWithItsClicks) {
     clear();
     component<engine::Button>(std::string(kHud) + "/Canvas/Objectives Button").click();
