@@ -82,7 +82,7 @@ void ParticleSystem::simulate(float dt) {
     const float life = std::max(lifetime, 0.0f);
     Vec2 pull = velocityOverLifetime;
     Vec2 fall{0, -gravity * kGravity};
-    if (simulationSpace == SimulationSpace::Local) {
+    if (simulationSpace == SimulationSpace::Local && !particles_.empty()) {
         // Both are given along the world's axes; local particles need them in the object's frame.
         const Mat3 inv = gameObject().worldMatrix().inverse();
         pull = inv.applyVector(pull);

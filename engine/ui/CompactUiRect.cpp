@@ -27,8 +27,9 @@ void CompactUiRect::update() {
 }
 
 void CompactUiRect::setCompact(bool on) {
-    auto r = gameObject().getComponent<UiRect>();
-    if (on == compact_ || !r.alive()) return;
+    if (on == compact_) return;
+    UiRect* r = gameObject().findComponent<UiRect>();
+    if (!r || !r->alive()) return;
     // The full place is taken when leaving it, so a control moved by code comes back where it was.
     if (on) full_ = {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta};
     const Rect use = on ? Rect{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta} : full_;
