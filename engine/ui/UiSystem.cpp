@@ -17,16 +17,21 @@ namespace {
 constexpr int64_t kScriptPointer = -3;
 
 bool isControl(const Behaviour& b) {
-    return dynamic_cast<const Button*>(&b) || dynamic_cast<const OnScreenButton*>(&b) ||
-           dynamic_cast<const OnScreenAxisButton*>(&b) || dynamic_cast<const Slider*>(&b);
+    auto* c = const_cast<Behaviour*>(&b);
+    return componentAs<Button>(c) || componentAs<OnScreenButton>(c) || componentAs<OnScreenAxisButton>(c) ||
+           componentAs<Slider>(c);
+}
+
+const Image* raycastImage(const Behaviour& b) {
+    const Image* img = componentAs<Image>(const_cast<Behaviour*>(&b));
+    return img && img->raycastTarget ? img : nullptr;
 }
 
 // Takes presses on its rectangle: a raycast-target image or a control.
 bool isTarget(const Object& o) {
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) return true;
-        if (isControl(*c)) return true;
+        if (raycastImage(*c) || isControl(*c)) return true;
     }
     return false;
 }
@@ -54,7 +59,7 @@ const Object* topPanel(const std::vector<UiLayout::Element>& elements, Vec2 scre
         bool image = false, control = false;
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
-            if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) image = true;
+            if (raycastImage(*c)) image = true;
             control = control || isControl(*c);
         }
         if (image && !control && holdsControl(o)) return &o;
