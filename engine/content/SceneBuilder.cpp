@@ -17,6 +17,12 @@ constexpr int kMaxTemplateDepth = 16;
 bool startsWith(const std::string& s, const char* p) {
     return s.rfind(p, 0) == 0;
 }
+
+// A key of a description, found once (contains() and then [] would walk the keys twice).
+const Json* member(const Json& j, const char* key) {
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
 } // namespace
 
 SceneBuilder::SceneBuilder(ContentLibrary& lib, World& world, std::string file)
@@ -55,9 +61,10 @@ void SceneBuilder::addError(std::string error) {
 }
 
 // A file past DataLimits stops being built: its size is the fault, not each object beyond the limit.
-bool SceneBuilder::overLimit(bool exceeded, const std::string& what) {
+// The message is made only when it is needed: these checks run for every object and component.
+bool SceneBuilder::overLimit(bool exceeded, const char* before, size_t limit, const char* after) {
     if (exceeded && !overLimit_) {
-        fail(what);
+        fail(before + std::to_string(limit) + after);
         overLimit_ = true;
     }
     return overLimit_;
@@ -106,50 +113,50 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         fail("expected an object description");
         return nullptr;
     }
-    if (j.contains("boxes")) return buildBoxes(j, parent);
+    if (member(j, "boxes")) return buildBoxes(j, parent);
     if (overLimit_) return nullptr;
     Object* saved = current_;
     Object* o = nullptr;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) {
+    if (const Json* t = member(j, "template")) {
+        if (!t->is_string()) {
             fail("\"template\" must be a template name");
             return nullptr;
         }
-        o = instantiateTemplate(j["template"].get<std::string>(), parent);
+        o = instantiateTemplate(t->get_ref<const std::string&>(), parent);
         if (!o) return nullptr;
         current_ = o;
         applyProps(*o, j, false);
     } else {
-        std::string name =
-            j.value("name", Json("Object")).is_string() ? j.value("name", std::string("Object")) : "Object";
-        if (overLimit(++objectsBuilt_ > DataLimits::kMaxObjects,
-                      "more than " + std::to_string(DataLimits::kMaxObjects) + " objects"))
+        const Json* n = member(j, "name");
+        std::string name = n && n->is_string() ? n->get<std::string>() : "Object";
+        if (overLimit(++objectsBuilt_ > DataLimits::kMaxObjects, "more than ", DataLimits::kMaxObjects,
+                      " objects"))
             return nullptr;
-        o = world_.createUnderConstruction(name, parent).get();
+        o = world_.createUnderConstruction(std::move(name), parent).get();
         current_ = o;
         applyProps(*o, j, true);
     }
     if (!parent) batch_.add(*o);
-    static const char* known[] = {"name",  "template",   "active",   "tag", "layer",   "position", "rotation",
-                                  "scale", "components", "children", "set", "comment", "boxes"};
+    static constexpr std::string_view known[] = {"name",     "template", "active", "tag",        "layer",
+                                                 "position", "rotation", "scale",  "components", "children",
+                                                 "set",      "comment",  "boxes"};
     for (const auto& item : j.items()) {
         const std::string& k =
             item.key(); // a named reference, not a binding: clang's lambdas cannot take those
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) ==
-            std::end(known))
+        if (std::find(std::begin(known), std::end(known), std::string_view(k)) == std::end(known))
             fail("unknown key \"" + k + "\"");
     }
-    if (j.contains("components")) addComponents(*o, j["components"]);
-    if (j.contains("children")) {
-        if (!j["children"].is_array())
+    if (const Json* c = member(j, "components")) addComponents(*o, *c);
+    if (const Json* children = member(j, "children")) {
+        if (!children->is_array())
             fail("\"children\" must be a list");
         else
-            for (const auto& c : j["children"]) {
+            for (const auto& c : *children) {
                 buildObject(c, o);
                 current_ = o;
             }
     }
-    if (j.contains("set")) applySets(*o, j["set"]);
+    if (const Json* sets = member(j, "set")) applySets(*o, *sets);
     current_ = saved;
     return o;
 }
@@ -164,8 +171,8 @@ Object* SceneBuilder::buildBoxes(const Json& j, Object* parent) {
     }
     if (j.contains("position") || j.contains("scale"))
         fail("\"boxes\" sets position and scale; give neither");
-    if (overLimit(boxes.size() > DataLimits::kMaxListLength,
-                  "\"boxes\": more than " + std::to_string(DataLimits::kMaxListLength) + " boxes"))
+    if (overLimit(boxes.size() > DataLimits::kMaxListLength, "\"boxes\": more than ",
+                  DataLimits::kMaxListLength, " boxes"))
         return nullptr;
     // The description without its list, copied once: a copy per box would copy the whole list each time.
     Json one = Json::object();
@@ -226,7 +233,7 @@ Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* paren
 
 void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
     auto take = [&](const char* key, auto&& fn) {
-        if (j.contains(key)) fn(j[key]);
+        if (const Json* v = member(j, key)) fn(*v);
     };
     take("name", [&](const Json& v) {
         if (v.is_string() && !v.get<std::string>().empty())
@@ -279,29 +286,40 @@ void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
 void SceneBuilder::addComponents(Object& o, const Json& list) {
     if (!list.is_array()) return fail("\"components\" must be a list");
     for (const auto& c : list) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        const Json* type = c.is_object() ? member(c, "type") : nullptr;
+        if (!type || !type->is_string()) {
             fail("a component needs a \"type\"");
             continue;
         }
-        if (overLimit(o.components().size() >= static_cast<size_t>(DataLimits::kMaxComponents),
-                      "more than " + std::to_string(DataLimits::kMaxComponents) + " components") ||
-            overLimit(++componentsBuilt_ > DataLimits::kMaxComponentsTotal,
-                      "more than " + std::to_string(DataLimits::kMaxComponentsTotal) + " components in all"))
+        if (overLimit(o.components().size() >= static_cast<size_t>(DataLimits::kMaxComponents), "more than ",
+                      DataLimits::kMaxComponents, " components") ||
+            overLimit(++componentsBuilt_ > DataLimits::kMaxComponentsTotal, "more than ",
+                      DataLimits::kMaxComponentsTotal, " components in all"))
             return;
-        const std::string typeName = c["type"].get<std::string>();
-        const TypeInfo* t = TypeRegistry::global().find(typeName);
+        const std::string& typeName = type->get_ref<const std::string&>();
+        const KnownType* t = knownType(typeName);
         if (!t) {
             fail("unknown class \"" + typeName + "\"");
             continue;
         }
-        if (!t->create) {
+        if (!t->type->create) {
             fail("class \"" + typeName + "\" is abstract");
             continue;
         }
-        Handle<Behaviour> b = o.addComponent(*t);
-        created_.push_back({b.get(), here(), typeName});
+        Handle<Behaviour> b = o.addComponent(*t->type);
+        if (t->hasRequired) created_.push_back({b.get(), here(), typeName});
         setFields(o, *b, c);
     }
+}
+
+// The registry is a list searched by name; a scene names the same few classes thousands of times.
+const SceneBuilder::KnownType* SceneBuilder::knownType(const std::string& name) {
+    if (auto it = types_.find(name); it != types_.end()) return &it->second;
+    const TypeInfo* t = TypeRegistry::global().find(name);
+    if (!t) return nullptr;
+    bool hasRequired = false;
+    t->forEachField([&](const FieldInfo& f) { hasRequired = hasRequired || f.required; });
+    return &types_.emplace(name, KnownType{t, hasRequired}).first->second;
 }
 
 void SceneBuilder::setFields(Object& o, Behaviour& b, const Json& fields) {
@@ -328,7 +346,7 @@ void SceneBuilder::setFields(Object& o, Behaviour& b, const Json& fields) {
             f->load(b, value, *this);
             loadingBehaviour_ = nullptr;
             loadingField_ = nullptr;
-            setFields_.insert({&b, f});
+            if (f->required) setFields_.insert({&b, f});
         }
         field_.clear();
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace engine {
 
 class ContentLibrary;
 struct FieldInfo;
+struct TypeInfo;
 
 // Builds objects from content into the world in one construction batch, then resolves references and runs
 // the creation calls. Object format:
@@ -84,7 +86,7 @@ class SceneBuilder : public LoadContext {
     std::string location() const { return describe(here()); }
     void pushScope(std::string file, bool isTemplate);
     void addError(std::string error);
-    bool overLimit(bool exceeded, const std::string& what);
+    bool overLimit(bool exceeded, const char* before, size_t limit, const char* after);
 
     ContentLibrary& lib_;
     World& world_;
@@ -98,8 +100,14 @@ class SceneBuilder : public LoadContext {
         Where where;
         std::string typeName;
     };
-    std::vector<Created> created_;
-    std::set<std::pair<const Behaviour*, const FieldInfo*>> setFields_;
+    std::vector<Created> created_; // components of classes with required fields, to check them at the end
+    std::set<std::pair<const Behaviour*, const FieldInfo*>> setFields_; // required fields given
+    struct KnownType {
+        const TypeInfo* type;
+        bool hasRequired;
+    };
+    const KnownType* knownType(const std::string& name);
+    std::map<std::string, KnownType, std::less<>> types_;
     std::set<std::string> errors_; // each one once
     std::string firstError_;
     Object* current_ = nullptr;
