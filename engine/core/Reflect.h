@@ -132,6 +132,19 @@ template <class T> uint32_t detectHooks() {
     return h;
 }
 
+template <class T> uint32_t detectContactHooks() {
+    using OnTrigger = void (Behaviour::*)(Collider2D&);
+    using OnCollision = void (Behaviour::*)(Collision2D&);
+    uint32_t h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter2D), OnTrigger>) h |= HookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerStay2D), OnTrigger>) h |= HookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerExit2D), OnTrigger>) h |= HookTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter2D), OnCollision>) h |= HookCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionStay2D), OnCollision>) h |= HookCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionExit2D), OnCollision>) h |= HookCollisionExit;
+    return h;
+}
+
 template <class T> TypeInfo buildTypeInfo(const char* name) {
     TypeInfo info;
     info.name = name;
@@ -139,6 +152,7 @@ template <class T> TypeInfo buildTypeInfo(const char* name) {
     info.executionOrder = info.base->executionOrder;
     if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
     info.hooks = detectHooks<T>();
+    info.contactHooks = detectContactHooks<T>();
     Reflector<T> r(info);
     if constexpr (requires { T::reflect(r); }) T::reflect(r);
     return info;

@@ -15,6 +15,15 @@ class Behaviour;
 class LoadContext;
 
 enum Hook : uint32_t { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4 };
+// The contact callbacks a type overrides: physics calls only those.
+enum ContactHook : uint32_t {
+    HookTriggerEnter = 1,
+    HookTriggerStay = 2,
+    HookTriggerExit = 4,
+    HookCollisionEnter = 8,
+    HookCollisionStay = 16,
+    HookCollisionExit = 32,
+};
 
 // One declared field: the loader, the dumper and the reference cleaner all come from one declaration.
 struct FieldInfo {
@@ -42,6 +51,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     uint32_t hooks = 0;
+    uint32_t contactHooks = 0;
     int executionOrder = 0;
 
     const FieldInfo* field(std::string_view n) const;

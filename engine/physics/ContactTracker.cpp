@@ -67,11 +67,13 @@ void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact
         for (int i = 0; i < n; ++i)
             p.points[p.pointCount++] = vec(wm.points[i]);
     }
-    current_.push_back(std::move(p));
+    order_.push({p.a, p.b * 2 + (trigger ? 1 : 0)});
+    found_.push_back(std::move(p));
 }
 
 void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
-    current_.clear();
+    found_.clear();
+    order_.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture* fa = c->GetFixtureA();
@@ -79,22 +81,19 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
         add(Collider2D::fromFixture(fa), Collider2D::fromFixture(fb), fa->IsSensor() || fb->IsSensor(), c);
     }
     sensorOverlaps(world, filter);
-    std::sort(current_.begin(), current_.end());
     // Several fixtures of one collider (capsules, cut outlines) make one pair.
-    size_t w = 0;
-    for (size_t r = 0; r < current_.size(); ++r) {
-        if (w > 0 && current_[w - 1].sameKey(current_[r])) {
-            Pair& into = current_[w - 1];
-            const Pair& from = current_[r];
+    foundOrder_.clear();
+    for (const uint32_t r : order_.sorted()) {
+        if (!foundOrder_.empty() && found_[foundOrder_.back()].sameKey(found_[r])) {
+            Pair& into = found_[foundOrder_.back()];
+            const Pair& from = found_[r];
             if (into.pointCount == 0) into.normal = from.normal;
             for (int k = 0; k < from.pointCount && into.pointCount < 4; ++k)
                 into.points[into.pointCount++] = from.points[k];
             continue;
         }
-        if (w != r) current_[w] = std::move(current_[r]);
-        ++w;
+        foundOrder_.push_back(r);
     }
-    current_.resize(w);
     std::sort(approach_.begin(), approach_.end(),
               [](const auto& x, const auto& y) { return x.first < y.first; });
 }
@@ -144,20 +143,18 @@ void ContactTracker::hold(Pair& p) {
 
 void ContactTracker::merge() {
     events_.clear();
-    ended_.clear();
-    auto end = [&](Pair& p) {
-        ended_.push_back(std::move(p));
-        events_.push_back({Phase::Exit, true, ended_.size() - 1});
-    };
     size_t i = 0, j = 0;
-    while (i < previous_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < previous_.size() && previous_[i] < current_[j])) {
-            end(previous_[i++]);
+    while (i < heldOrder_.size() || j < foundOrder_.size()) {
+        if (j == foundOrder_.size() ||
+            (i < heldOrder_.size() && held_[heldOrder_[i]] < found_[foundOrder_[j]])) {
+            events_.push_back({Phase::Exit, true, heldOrder_[i++]});
             continue;
         }
-        Pair& c = current_[j];
-        if (i < previous_.size() && previous_[i].sameKey(c)) {
-            Pair& p = previous_[i++];
+        const uint32_t cj = foundOrder_[j++];
+        Pair& c = found_[cj];
+        if (i < heldOrder_.size() && held_[heldOrder_[i]].sameKey(c)) {
+            const uint32_t pi = heldOrder_[i++];
+            Pair& p = held_[pi];
             if (p.genA == c.genA && p.genB == c.genB) {
                 c.ha = std::move(p.ha);
                 c.hb = std::move(p.hb);
@@ -168,26 +165,27 @@ void ContactTracker::merge() {
                 } else {
                     hold(c);
                 }
-                events_.push_back({Phase::Stay, false, j++});
+                events_.push_back({Phase::Stay, false, cj});
                 continue;
             }
-            end(p);
+            events_.push_back({Phase::Exit, true, pi});
         }
         hold(c);
-        events_.push_back({Phase::Enter, false, j++});
+        events_.push_back({Phase::Enter, false, cj});
     }
-    previous_.swap(current_);
-    current_.clear();
+    held_.swap(found_);
+    heldOrder_.swap(foundOrder_);
 }
 
 void ContactTracker::deliver() {
     merge();
     for (size_t k = 0; k < events_.size(); ++k) {
         const Event e = events_[k];
-        send(e.ended ? ended_[e.index] : previous_[e.index], e.phase);
+        send(e.ended ? found_[e.index] : held_[e.index], e.phase);
     }
     events_.clear();
-    ended_.clear();
+    found_.clear();
+    foundOrder_.clear();
 }
 
 void ContactTracker::send(const Pair& p, Phase phase) {
@@ -195,11 +193,12 @@ void ContactTracker::send(const Pair& p, Phase phase) {
     sendSide(*p.hb, p.rb.get(), *p.ha, p.ra.get(), p, false, phase);
 }
 
-template <class F> void ContactTracker::notify(Object& o, F&& call) {
+// Behaviours that do not override the callback are left out: calling them would do nothing.
+template <class F> void ContactTracker::notify(Object& o, uint32_t hook, F&& call) {
     if (!o.alive() || !o.activeInHierarchy()) return;
     const size_t start = receivers_.size();
     for (const auto& c : o.components())
-        receivers_.push_back(c.get());
+        if (c->type().contactHooks & hook) receivers_.push_back(c.get());
     const size_t end = receivers_.size();
     for (size_t k = start; k < end; ++k) {
         if (!o.alive() || !o.activeInHierarchy()) break;
@@ -213,10 +212,12 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D&
                               RigidBody2D* otherBody, const Pair& p, bool isA, Phase phase) {
     Object* targets[2] = {&own.gameObject(), ownBody ? &ownBody->gameObject() : nullptr};
     if (targets[1] == targets[0]) targets[1] = nullptr;
+    const int n = static_cast<int>(phase);
+    const uint32_t triggerHook = HookTriggerEnter << n, collisionHook = HookCollisionEnter << n;
     if (p.trigger) {
         for (Object* o : targets) {
             if (!o) continue;
-            notify(*o, [&](Behaviour& b) {
+            notify(*o, triggerHook, [&](Behaviour& b) {
                 if (phase == Phase::Enter)
                     b.onTriggerEnter2D(other);
                 else if (phase == Phase::Stay)
@@ -235,7 +236,7 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D&
     }
     for (Object* o : targets) {
         if (!o) continue;
-        notify(*o, [&](Behaviour& b) {
+        notify(*o, collisionHook, [&](Behaviour& b) {
             if (phase == Phase::Enter)
                 b.onCollisionEnter2D(c);
             else if (phase == Phase::Stay)
@@ -247,13 +248,20 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D&
 }
 
 void ContactTracker::dropDead() {
-    std::erase_if(previous_, [](const Pair& p) { return !p.ha.alive() && !p.hb.alive(); });
+    std::erase_if(heldOrder_, [&](uint32_t i) {
+        Pair& p = held_[i];
+        if (p.ha.alive() || p.hb.alive()) return false;
+        p = Pair();
+        return true;
+    });
 }
 
 void ContactTracker::clear() {
-    previous_.clear();
-    current_.clear();
-    ended_.clear();
+    held_.clear();
+    found_.clear();
+    heldOrder_.clear();
+    foundOrder_.clear();
+    order_.clear();
     events_.clear();
     approach_.clear();
 }

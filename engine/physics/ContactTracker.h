@@ -10,6 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ContactOrder.h"
 
 class b2World;
 
@@ -38,7 +39,7 @@ class ContactTracker : public b2ContactListener {
     void shapesChanged() { overlapsSeen_.clear(); }
     void gather(b2World& world, const LayerFilter& filter);
     void deliver();
-    size_t touching() const { return previous_.size(); }
+    size_t touching() const { return heldOrder_.size(); }
     // Forgets pairs with no side left in the world (an unloaded scene): nobody is there to hear their exit.
     void dropDead();
     void clear();
@@ -64,8 +65,8 @@ class ContactTracker : public b2ContactListener {
     };
     struct Event {
         Phase phase;
-        bool ended;
-        size_t index;
+        bool ended; // a pair of the last step, in found_; else one of this step, in held_
+        uint32_t index;
     };
     using Key = std::pair<uint64_t, uint64_t>;
 
@@ -76,9 +77,13 @@ class ContactTracker : public b2ContactListener {
     void send(const Pair& p, Phase phase);
     void sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D& other, RigidBody2D* otherBody,
                   const Pair& p, bool isA, Phase phase);
-    template <class F> void notify(Object& o, F&& call);
+    template <class F> void notify(Object& o, uint32_t hook, F&& call);
 
-    std::vector<Pair> previous_, current_, ended_;
+    // Pairs stay where they were gathered; the orders index them by key, one pair per key. held_ is what
+    // touches now; found_ is this step's gathering until the merge swaps them, then the last step's pairs.
+    std::vector<Pair> held_, found_;
+    std::vector<uint32_t> heldOrder_, foundOrder_;
+    ContactOrder order_;
     std::vector<Event> events_;
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;
