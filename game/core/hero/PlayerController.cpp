@@ -119,7 +119,7 @@ void PlayerController::fixedUpdate() {
         groundCheckPoint.alive() &&
         !engine::Physics2D::overlapCircle(groundCheckPoint->position(), kGroundCheckRadius, whatIsGround)
              .empty();
-    anim.call(&engine::Animator::setBool, std::string("isGrounded"), isGrounded);
+    anim.call(&engine::Animator::setBool, std::string_view("isGrounded"), isGrounded);
 
     // A web or a frost holds the speed its effect set.
     if (slowDownPlayer || freezePlayer) return;
@@ -162,7 +162,7 @@ void PlayerController::update() {
     if (!MenuButtons::isPaused && in && in->buttonDown("Jump") && !freezePlayer) doJump();
 
     const float speedX = theRB.alive() ? std::fabs(theRB->velocity().x) : 0.0f;
-    anim.call(&engine::Animator::setFloat, std::string("moveSpeed"), speedX);
+    anim.call(&engine::Animator::setFloat, std::string_view("moveSpeed"), speedX);
     trigger(anim1, inState(anim, "Brannok_Attack_3") ? "swordBegin" : "swordEnd");
     if (inState(anim, "Brannok_Death")) {
         jumpForce = 0;

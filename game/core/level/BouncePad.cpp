@@ -20,7 +20,7 @@ void BouncePad::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Brannok") return;
     if (const auto& hero = PlayerController::instance; hero.alive() && hero->theRB.alive())
         hero->theRB->setVelocity({hero->theRB->velocity().x, bounceForce});
-    animBouncePad.call(&engine::Animator::setTrigger, std::string("Bounce"));
+    animBouncePad.call(&engine::Animator::setTrigger, std::string_view("Bounce"));
     GameCalls::playSound(Sounds::bouncePad);
 }
 

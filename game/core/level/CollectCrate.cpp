@@ -35,7 +35,7 @@ Routine CollectCrate::CollectCrateFunctionCO() {
     // A second blow while the crate breaks must not spill a second batch.
     if (breaking_) co_return;
     breaking_ = true;
-    crateAnim.call(&engine::Animator::setTrigger, std::string("crateDestroy"));
+    crateAnim.call(&engine::Animator::setTrigger, std::string_view("crateDestroy"));
     collectCrateDustEffect.call(&engine::ParticleSystem::play);
     playSound(Sounds::woodBreaking);
     co_await engine::wait(0.3f);

@@ -29,7 +29,7 @@ void DestroyableObjects::destroyObject() {
 }
 
 Routine DestroyableObjects::destroyObjectCO() {
-    animDestCrates.call(&engine::Animator::setTrigger, std::string("crateDestroy"));
+    animDestCrates.call(&engine::Animator::setTrigger, std::string_view("crateDestroy"));
     breakEffect.call(&engine::ParticleSystem::play);
     playSound(Sounds::woodBreaking);
     co_await engine::wait(1.5f);

@@ -128,7 +128,7 @@ Routine LevelManager::EndLevelCo() {
 
     saveResults();
     show(LevelEndPanel, true);
-    levelEndPanelAnim.call(&engine::Animator::setTrigger, std::string("level_End_Panel_Open"));
+    levelEndPanelAnim.call(&engine::Animator::setTrigger, std::string_view("level_End_Panel_Open"));
     showStar();
 
     co_await engine::wait(0.2f);
@@ -191,7 +191,7 @@ Routine LevelManager::RespawnCo() {
         health->currentHealth = health->maxHealth;
         HealthBar::instance.call(&HealthBar::SetMaxHealth, health->maxHealth);
     }
-    animBrannok.call(&engine::Animator::setTrigger, std::string("respawnEffect"));
+    animBrannok.call(&engine::Animator::setTrigger, std::string_view("respawnEffect"));
     co_await engine::wait(2.8f);
 
     if (health.alive()) health->deathCheck = false;

@@ -27,7 +27,7 @@ constexpr int kChestHeartsMin = 0, kChestHeartsEnd = 2; // 0 or 1
 void PickUp::CollectChest() {
     if (isCollected) return;
     isCollected = true;
-    chestAnim.call(&engine::Animator::setTrigger, std::string("chestOpen"));
+    chestAnim.call(&engine::Animator::setTrigger, std::string_view("chestOpen"));
     chestParticleEffect.call(&engine::ParticleSystem::stop);
     if (const auto& level = LevelManager::instance; level.alive()) {
         level->chestsCollected += 1;

@@ -43,7 +43,7 @@ void StoryTellerController::start() {
 
 void StoryTellerController::update() {
     if (!storyTellerRescue || finishLastChapter) return;
-    animTheStoryTeller.call(&engine::Animator::setTrigger, std::string("story_teller_fly"));
+    animTheStoryTeller.call(&engine::Animator::setTrigger, std::string_view("story_teller_fly"));
     if (!theStoryTeller.alive() || !storyTellerGroundPoint.alive()) return;
     const Vec2 ground = storyTellerGroundPoint->position();
     theStoryTeller->setPosition(
@@ -70,7 +70,7 @@ void StoryTellerController::toCutScene() {
 
 Routine StoryTellerController::startEndLevelCO() {
     co_await engine::wait(25);
-    animTheStoryTeller.call(&engine::Animator::setTrigger, std::string("story_teller_teleport"));
+    animTheStoryTeller.call(&engine::Animator::setTrigger, std::string_view("story_teller_teleport"));
     co_await engine::wait(3);
     LevelManager::instance.call(&LevelManager::EndLevel);
 }

@@ -12,7 +12,7 @@ ENGINE_REGISTER(TutorialVideosController)
 void TutorialVideosController::open(const char* clip) {
     GameCalls::playUISound(UISounds::close);
     GameCalls::show(panelToOpen, true);
-    gifAnim.call(&engine::Animator::setTrigger, std::string(clip));
+    gifAnim.call(&engine::Animator::setTrigger, std::string_view(clip));
 }
 
 void TutorialVideosController::openSlashCut() {

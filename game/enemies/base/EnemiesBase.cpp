@@ -20,7 +20,7 @@ void EnemiesBase::start() {
 }
 
 void EnemiesBase::Die() {
-    animBase.call(&engine::Animator::setTrigger, std::string("deathEffect"));
+    animBase.call(&engine::Animator::setTrigger, std::string_view("deathEffect"));
     startRoutine(waitToDie());
 }
 

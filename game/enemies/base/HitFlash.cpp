@@ -8,7 +8,7 @@ namespace game {
 Routine HitFlash::sequence(Handle<engine::Animator> flash, std::string begin, float seconds) {
     flash.call(&engine::Animator::setTrigger, begin);
     co_await engine::wait(seconds);
-    flash.call(&engine::Animator::setTrigger, std::string("DE Brannok End"));
+    flash.call(&engine::Animator::setTrigger, std::string_view("DE Brannok End"));
 }
 
 } // namespace game

@@ -52,7 +52,7 @@ Routine CargoChestController::cutSceneCO() {
     image0StoryTellerShouldAppear = false;
     co_await engine::wait(kBetween);
     playSFX(kChestSound);
-    animCargoChest.call(&engine::Animator::setTrigger, std::string("cargo_chest_open"));
+    animCargoChest.call(&engine::Animator::setTrigger, std::string_view("cargo_chest_open"));
     co_await engine::wait(kBetween);
     flash.call(&FlashScreenController::FlashToWhite);
     playSFX(kFlashSound);

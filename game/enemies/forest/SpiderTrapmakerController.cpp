@@ -48,7 +48,7 @@ void SpiderTrapmakerController::start() {
 
 void SpiderTrapmakerController::update() {
     const auto trigger = [this](const char* t) {
-        animSpiderTrapmaker.call(&engine::Animator::setTrigger, std::string(t));
+        animSpiderTrapmaker.call(&engine::Animator::setTrigger, std::string_view(t));
     };
     if (!slamming && !resetting && !SpiderTrapmakerDead) {
         trigger("spider_trapmaker_prep");

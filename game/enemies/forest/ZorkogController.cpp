@@ -185,7 +185,7 @@ void ZorkogController::Die() {
 }
 
 void ZorkogController::trigger(const char* name) {
-    anim.call(&engine::Animator::setTrigger, std::string(name));
+    anim.call(&engine::Animator::setTrigger, std::string_view(name));
 }
 
 void ZorkogController::reflect(engine::Reflector<ZorkogController>& r) {

@@ -91,7 +91,7 @@ void JhinController::update() {
 
 // The left test waits for the hover to end; a hero beyond the right point sends it off at once.
 void JhinController::idleStep() {
-    animJhin.call(&engine::Animator::setTrigger, std::string("jhin_idle"));
+    animJhin.call(&engine::Animator::setTrigger, std::string_view("jhin_idle"));
     attackCounter -= engine::Time::deltaTime();
     const bool leftOf = leftPoint.alive() && heroX() < leftPoint->position().x;
     const bool rightOf = rightPoint.alive() && heroX() > rightPoint->position().x;
@@ -122,7 +122,7 @@ bool JhinController::advance(float speed, const char* trigger) {
     const float step = speed * engine::Time::deltaTime();
     const Vec2 p = moved.position();
     moved.setPosition({p.x + (movingRight ? step : -step), p.y});
-    animJhin.call(&engine::Animator::setTrigger, std::string(trigger));
+    animJhin.call(&engine::Animator::setTrigger, std::string_view(trigger));
     if (movingRight && rightPoint.alive() && x() > rightPoint->position().x) {
         Flip();
         movingRight = false;
@@ -183,7 +183,7 @@ Routine JhinController::knockbackEffectCo() {
 // Silent: the death clip plays the dying sound.
 void JhinController::Die() {
     JhinDead = true;
-    animJhin.call(&engine::Animator::setTrigger, std::string("jhin_dead"));
+    animJhin.call(&engine::Animator::setTrigger, std::string_view("jhin_dead"));
     EnemyReach::countMobKill();
     startRoutine(waitToDie());
 }

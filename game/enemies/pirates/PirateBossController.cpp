@@ -159,7 +159,8 @@ Routine PirateBossController::EndLevelCo() {
 
     if (level.alive()) {
         level->LevelEndPanel.call(&Object::setActive, true);
-        level->levelEndPanelAnim.call(&engine::Animator::setTrigger, std::string("level_End_Panel_Open"));
+        level->levelEndPanelAnim.call(&engine::Animator::setTrigger,
+                                      std::string_view("level_End_Panel_Open"));
     }
     co_await engine::wait(0.2f);
     EnemyReach::playSound(kLevelEndFirst);
@@ -232,7 +233,7 @@ void PirateBossController::openTheDoor() {
 }
 
 void PirateBossController::trigger(const char* name) {
-    anim.call(&engine::Animator::setTrigger, std::string(name));
+    anim.call(&engine::Animator::setTrigger, std::string_view(name));
 }
 
 void PirateBossController::reflect(engine::Reflector<PirateBossController>& r) {

@@ -126,7 +126,7 @@ void PirateCannonController::PirateCannonAttackSFX() {
 }
 
 void PirateCannonController::trigger(const char* name) {
-    animPirateCannon.call(&engine::Animator::setTrigger, std::string(name));
+    animPirateCannon.call(&engine::Animator::setTrigger, std::string_view(name));
 }
 
 void PirateCannonController::reflect(engine::Reflector<PirateCannonController>& r) {
