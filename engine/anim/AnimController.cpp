@@ -46,16 +46,20 @@ std::string AnimController::secondsText(float seconds) {
     return out.str();
 }
 
-int AnimController::parameterIndex(std::string_view name) const {
-    for (size_t i = 0; i < params_.size(); ++i)
-        if (params_[i].name == name) return static_cast<int>(i);
+namespace {
+int indexOf(const std::vector<std::string>& names, std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
     return -1;
+}
+} // namespace
+
+int AnimController::parameterIndex(std::string_view name) const {
+    return indexOf(paramNames_, name);
 }
 
 int AnimController::stateIndex(std::string_view name) const {
-    for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i].name == name) return static_cast<int>(i);
-    return -1;
+    return indexOf(stateNames_, name);
 }
 
 // Reads one file; the first fault wins and names the entry it was found in.
@@ -121,6 +125,7 @@ class AnimController::Parser {
             if (!found) return fail(where, "the type must be \"trigger\", \"bool\", \"float\" or \"int\"");
             if (spec.is_object() && spec.contains("default") && !defaultValue(p, spec["default"], where))
                 return false;
+            c_.paramNames_.push_back(p.name);
             c_.params_.push_back(std::move(p));
         }
         return true;
@@ -185,6 +190,7 @@ class AnimController::Parser {
             return false;
         if (j.contains("position") && !curve(s, where, "position", j["position"], 2, s.position))
             return false;
+        c_.stateNames_.push_back(s.name);
         c_.states_.push_back(std::move(s));
         return true;
     }

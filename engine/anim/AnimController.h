@@ -110,6 +110,8 @@ class AnimController {
     int entry_ = 0;
     std::vector<Parameter> params_;
     std::vector<State> states_;
+    // The names again, side by side: code asks for parameters and states by name every frame.
+    std::vector<std::string> paramNames_, stateNames_;
     std::vector<Transition> transitions_;
     size_t eventCount_ = 0;
 };
