@@ -17,6 +17,11 @@ struct BodyLink {
     float rotation = 0;
     Vec2 bodyPosition; // the body's pose then; a step that changes it is written back to the object
     float bodyAngle = 0;
+    // False after physics wrote the pose of an object with no parent: world, position and rotation are
+    // worked out from the local pose written (below) only when something asks for them.
+    bool settled = true;
+    Vec2 writtenPosition, writtenScale;
+    float writtenRotation = 0;
 };
 
 } // namespace engine

@@ -58,6 +58,10 @@ void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact
     p.cb = cb;
     p.genA = ca->generation_;
     p.genB = cb->generation_;
+    p.objA = &ca->gameObject();
+    p.objB = &cb->gameObject();
+    p.hooksA = ca->type().contactHooks;
+    p.hooksB = cb->type().contactHooks;
     p.relative = vec(cb->body_->GetLinearVelocity()) - vec(ca->body_->GetLinearVelocity());
     if (contact && !trigger) {
         b2WorldManifold wm;
@@ -98,35 +102,59 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
               [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
-// Box2D leaves pairs of non-dynamic bodies alone; triggers among them are found here.
-void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
-    Candidates q;
+void ContactTracker::findSensors(b2World& world) {
+    sensors_.clear();
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_dynamicBody) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            Collider2D* cf = f->IsSensor() ? Collider2D::fromFixture(f) : nullptr;
-            if (!cf) continue;
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            q.found.clear();
-            world.QueryAABB(&q, box);
-            for (b2Fixture* g : q.found) {
-                b2Body* other = g->GetBody();
-                if (other == body || other->GetType() == b2_dynamicBody) continue;
-                Collider2D* cg = Collider2D::fromFixture(g);
-                if (!cg || cg == cf || &cg->gameObject() == &cf->gameObject()) continue;
-                // Two triggers would find each other twice.
-                if (g->IsSensor() && cg->creationOrder() < cf->creationOrder()) continue;
-                if (!filter.shouldCollide(*cf, *cg)) continue;
-                const b2Transform& xf = body->GetTransform();
-                const b2Transform& xg = other->GetTransform();
-                OverlapSeen& seen = overlapsSeen_[{f, g}];
-                if (!samePose(seen.a, xf) || !samePose(seen.b, xg)) {
-                    seen = {xf, xg, b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xg)};
-                }
-                if (seen.hit) add(cf, cg, true, nullptr);
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            if (Collider2D* c = f->IsSensor() ? Collider2D::fromFixture(f) : nullptr)
+                sensors_.push_back({body, f, c, {}, {}});
+    }
+    sensorsStale_ = false;
+}
+
+// Box2D leaves pairs of non-dynamic bodies alone; triggers among them are found here.
+void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
+    if (sensorsStale_) findSensors(world);
+    Candidates q;
+    for (Sensor& s : sensors_) {
+        b2Body* body = s.body;
+        b2Fixture* f = s.fixture;
+        Collider2D* cf = s.collider;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        q.found.clear();
+        world.QueryAABB(&q, box);
+        s.next.clear();
+        size_t hint = 0; // the query finds the same shapes in the same order while nothing moves
+        for (b2Fixture* g : q.found) {
+            b2Body* other = g->GetBody();
+            if (other == body || other->GetType() == b2_dynamicBody) continue;
+            Collider2D* cg = Collider2D::fromFixture(g);
+            if (!cg || cg == cf || &cg->gameObject() == &cf->gameObject()) continue;
+            // Two triggers would find each other twice.
+            if (g->IsSensor() && cg->creationOrder() < cf->creationOrder()) continue;
+            if (!filter.shouldCollide(*cf, *cg)) continue;
+            const b2Transform& xf = body->GetTransform();
+            const b2Transform& xg = other->GetTransform();
+            const OverlapSeen* was = nullptr;
+            if (hint < s.seen.size() && s.seen[hint].other == g) {
+                was = &s.seen[hint++];
+            } else {
+                for (size_t k = 0; k < s.seen.size(); ++k)
+                    if (s.seen[k].other == g) {
+                        was = &s.seen[k];
+                        hint = k + 1;
+                        break;
+                    }
             }
+            if (was && samePose(was->a, xf) && samePose(was->b, xg))
+                s.next.push_back(*was);
+            else
+                s.next.push_back({g, xf, xg, b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xg)});
+            if (s.next.back().hit) add(cf, cg, true, nullptr);
         }
+        s.seen.swap(s.next);
     }
 }
 
@@ -135,6 +163,12 @@ void ContactTracker::hold(Pair& p) {
     p.hb = p.cb->handle_;
     p.ra = p.ca->attached_ ? p.ca->attached_->handle_ : Handle<RigidBody2D>();
     p.rb = p.cb->attached_ ? p.cb->attached_->handle_ : Handle<RigidBody2D>();
+    p.bodyObjA = p.ra.get() ? &p.ra->gameObject() : nullptr;
+    p.bodyObjB = p.rb.get() ? &p.rb->gameObject() : nullptr;
+    if (p.bodyObjA == p.objA) p.bodyObjA = nullptr;
+    if (p.bodyObjB == p.objB) p.bodyObjB = nullptr;
+    p.bodyHooksA = p.ra.get() ? p.ra->type().contactHooks : 0;
+    p.bodyHooksB = p.rb.get() ? p.rb->type().contactHooks : 0;
     const Key key{p.a, p.b};
     auto it = std::lower_bound(approach_.begin(), approach_.end(), key,
                                [](const auto& e, const Key& k) { return e.first < k; });
@@ -162,6 +196,10 @@ void ContactTracker::merge() {
                 if (sameBodies) {
                     c.ra = std::move(p.ra);
                     c.rb = std::move(p.rb);
+                    c.bodyObjA = p.bodyObjA;
+                    c.bodyObjB = p.bodyObjB;
+                    c.bodyHooksA = p.bodyHooksA;
+                    c.bodyHooksB = p.bodyHooksB;
                 } else {
                     hold(c);
                 }
@@ -189,16 +227,23 @@ void ContactTracker::deliver() {
 }
 
 void ContactTracker::send(const Pair& p, Phase phase) {
-    sendSide(*p.ha, p.ra.get(), *p.hb, p.rb.get(), p, true, phase);
-    sendSide(*p.hb, p.rb.get(), *p.ha, p.ra.get(), p, false, phase);
+    const Side a{{p.objA, p.bodyObjA}, {p.ha.get(), p.ra.get()}, {p.hooksA, p.bodyHooksA}};
+    const Side b{{p.objB, p.bodyObjB}, {p.hb.get(), p.rb.get()}, {p.hooksB, p.bodyHooksB}};
+    sendSide(*p.ha, p.ra.get(), a, *p.hb, p.rb.get(), p, true, phase);
+    sendSide(*p.hb, p.rb.get(), b, *p.ha, p.ra.get(), p, false, phase);
 }
 
 // Behaviours that do not override the callback are left out: calling them would do nothing.
-template <class F> void ContactTracker::notify(Object& o, uint32_t hook, F&& call) {
+template <class F> void ContactTracker::notify(Object& o, uint32_t hook, const Side& side, F&& call) {
     if (!o.alive() || !o.activeInHierarchy()) return;
     const size_t start = receivers_.size();
-    for (const auto& c : o.components())
-        if (c->type().contactHooks & hook) receivers_.push_back(c.get());
+    for (const auto& c : o.components()) {
+        const Behaviour* b = c.get();
+        const uint32_t h = b == side.known[0]   ? side.knownHooks[0]
+                           : b == side.known[1] ? side.knownHooks[1]
+                                                : b->type().contactHooks;
+        if (h & hook) receivers_.push_back(c.get());
+    }
     const size_t end = receivers_.size();
     for (size_t k = start; k < end; ++k) {
         if (!o.alive() || !o.activeInHierarchy()) break;
@@ -208,16 +253,14 @@ template <class F> void ContactTracker::notify(Object& o, uint32_t hook, F&& cal
     receivers_.resize(start);
 }
 
-void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D& other,
+void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
                               RigidBody2D* otherBody, const Pair& p, bool isA, Phase phase) {
-    Object* targets[2] = {&own.gameObject(), ownBody ? &ownBody->gameObject() : nullptr};
-    if (targets[1] == targets[0]) targets[1] = nullptr;
     const int n = static_cast<int>(phase);
     const uint32_t triggerHook = HookTriggerEnter << n, collisionHook = HookCollisionEnter << n;
     if (p.trigger) {
-        for (Object* o : targets) {
+        for (Object* o : side.targets) {
             if (!o) continue;
-            notify(*o, triggerHook, [&](Behaviour& b) {
+            notify(*o, triggerHook, side, [&](Behaviour& b) {
                 if (phase == Phase::Enter)
                     b.onTriggerEnter2D(other);
                 else if (phase == Phase::Stay)
@@ -234,9 +277,9 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D&
         for (int k = 0; k < p.pointCount; ++k)
             c.addContact({p.points[k], n});
     }
-    for (Object* o : targets) {
+    for (Object* o : side.targets) {
         if (!o) continue;
-        notify(*o, collisionHook, [&](Behaviour& b) {
+        notify(*o, collisionHook, side, [&](Behaviour& b) {
             if (phase == Phase::Enter)
                 b.onCollisionEnter2D(c);
             else if (phase == Phase::Stay)
@@ -257,6 +300,8 @@ void ContactTracker::dropDead() {
 }
 
 void ContactTracker::clear() {
+    sensors_.clear();
+    sensorsStale_ = true;
     held_.clear();
     found_.clear();
     heldOrder_.clear();

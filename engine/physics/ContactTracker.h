@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,7 @@ class ContactTracker : public b2ContactListener {
 
     void beginStep() { approach_.clear(); }
     // Fixtures came or went: overlaps remembered by fixture may name other shapes now.
-    void shapesChanged() { overlapsSeen_.clear(); }
+    void shapesChanged() { sensorsStale_ = true; }
     void gather(b2World& world, const LayerFilter& filter);
     void deliver();
     size_t touching() const { return heldOrder_.size(); }
@@ -54,6 +53,13 @@ class ContactTracker : public b2ContactListener {
         uint32_t genA = 0, genB = 0;
         Handle<Collider2D> ha, hb;
         Handle<RigidBody2D> ra, rb;
+        // The objects that hear the calls: each collider's, and its body's when that is another one.
+        Object* objA = nullptr;
+        Object* objB = nullptr;
+        Object* bodyObjA = nullptr;
+        Object* bodyObjB = nullptr;
+        // The contact callbacks the colliders' and bodies' types override, read while they are at hand.
+        uint32_t hooksA = 0, hooksB = 0, bodyHooksA = 0, bodyHooksB = 0;
         std::array<Vec2, 4> points{};
         int pointCount = 0;
         Vec2 normal;   // from a toward b
@@ -69,15 +75,21 @@ class ContactTracker : public b2ContactListener {
         uint32_t index;
     };
     using Key = std::pair<uint64_t, uint64_t>;
+    // One side's listeners: the objects that hear it, and the hooks of its collider and body.
+    struct Side {
+        Object* targets[2];
+        const Behaviour* known[2];
+        uint32_t knownHooks[2];
+    };
 
     void add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact);
     void sensorOverlaps(b2World& world, const LayerFilter& filter);
     void merge();
     void hold(Pair& p);
     void send(const Pair& p, Phase phase);
-    void sendSide(Collider2D& own, RigidBody2D* ownBody, Collider2D& other, RigidBody2D* otherBody,
-                  const Pair& p, bool isA, Phase phase);
-    template <class F> void notify(Object& o, uint32_t hook, F&& call);
+    void sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
+                  RigidBody2D* otherBody, const Pair& p, bool isA, Phase phase);
+    template <class F> void notify(Object& o, uint32_t hook, const Side& side, F&& call);
 
     // Pairs stay where they were gathered; the orders index them by key, one pair per key. held_ is what
     // touches now; found_ is this step's gathering until the merge swaps them, then the last step's pairs.
@@ -87,19 +99,23 @@ class ContactTracker : public b2ContactListener {
     std::vector<Event> events_;
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;
-    // Trigger overlaps between bodies Box2D does not pair, by fixture pair, with the poses they were tested
-    // at: most of these bodies stand still, so the shape test is run again only when one has moved.
+    // The triggers on bodies Box2D does not pair with others, found again only after shapes came or went,
+    // each with the overlaps its last query saw and the poses they were tested at: most of these bodies
+    // stand still, so the shape test is run again only when one has moved.
     struct OverlapSeen {
+        const b2Fixture* other;
         b2Transform a, b;
         bool hit;
     };
-    struct FixturePairHash {
-        size_t operator()(const std::pair<const b2Fixture*, const b2Fixture*>& p) const {
-            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
-        }
+    struct Sensor {
+        b2Body* body;
+        b2Fixture* fixture;
+        Collider2D* collider;
+        std::vector<OverlapSeen> seen, next;
     };
-    std::unordered_map<std::pair<const b2Fixture*, const b2Fixture*>, OverlapSeen, FixturePairHash>
-        overlapsSeen_;
+    void findSensors(b2World& world);
+    std::vector<Sensor> sensors_;
+    bool sensorsStale_ = true;
 };
 
 } // namespace engine

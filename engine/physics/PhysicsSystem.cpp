@@ -50,11 +50,21 @@ bool close(const Mat3& x, const Mat3& y) {
            near(x.tx, y.tx, 1e-3f) && near(x.ty, y.ty, 1e-3f);
 }
 
-Mat3 bodyFrame(const BodyLink& l) {
+void settle(BodyLink& l) {
+    if (l.settled) return;
+    l.world = Mat3{} * Mat3::trs(l.writtenPosition, l.writtenRotation, l.writtenScale);
+    l.position = {l.world.tx, l.world.ty};
+    l.rotation = l.world.rotationDegrees();
+    l.settled = true;
+}
+
+Mat3 bodyFrame(BodyLink& l) {
+    settle(l);
     return Mat3::trs(l.position, l.rotation, {1, 1});
 }
 
 void readPose(const Object& o, BodyLink& l) {
+    l.settled = true;
     l.world = o.worldMatrix();
     l.version = o.transformVersion();
     l.position = {l.world.tx, l.world.ty};
@@ -184,6 +194,7 @@ void PhysicsSystem::removeBody(RigidBody2D& rb) {
     destroyBody(b);
     eraseInOrder(bodies_, &rb);
     rb.colliders_.clear();
+    rb.childColliders_ = false;
     rb.system_ = nullptr;
     rb.handle_.reset();
 }
@@ -192,7 +203,10 @@ void PhysicsSystem::refreshBody(RigidBody2D& rb) {
     b2Body* b = rb.link_.body;
     if (!b) return;
     const b2BodyType t = b2Type(rb.type_);
-    if (b->GetType() != t) b->SetType(t);
+    if (b->GetType() != t) {
+        contacts_.shapesChanged(); // a trigger's body may now be one Box2D pairs, or no longer
+        b->SetType(t);
+    }
     b->SetGravityScale(rb.gravityScale_);
     b->SetLinearDamping(std::max(0.0f, rb.linearDrag_));
     b->SetFixedRotation(rb.fixedRotation_ || rb.freezeRotation_);
@@ -271,7 +285,9 @@ void PhysicsSystem::attach(Collider2D& c, RigidBody2D* rb) {
                                          return x->creationOrder() < y->creationOrder();
                                      }),
                     &c);
+        if (&c.gameObject() != &rb->gameObject()) rb->childColliders_ = true;
     } else {
+        insertInOrder(loose_, &c);
         readPose(c.gameObject(), c.own_);
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -287,10 +303,14 @@ void PhysicsSystem::attach(Collider2D& c, RigidBody2D* rb) {
 
 void PhysicsSystem::detach(Collider2D& c) {
     destroyFixtures(c);
-    if (c.attached_) {
-        std::erase(c.attached_->colliders_, &c);
+    if (RigidBody2D* rb = c.attached_) {
+        std::erase(rb->colliders_, &c);
+        rb->childColliders_ =
+            std::any_of(rb->colliders_.begin(), rb->colliders_.end(),
+                        [&](const Collider2D* x) { return &x->gameObject() != &rb->gameObject(); });
         c.attached_ = nullptr;
     } else if (c.own_.body) {
+        eraseInOrder(loose_, &c);
         destroyBody(c.own_.body);
         c.own_.body = nullptr;
     }
@@ -307,7 +327,7 @@ void PhysicsSystem::createFixtures(Collider2D& c) {
         }
         return;
     }
-    const BodyLink& l = c.attached_ ? c.attached_->link_ : c.own_;
+    BodyLink& l = c.attached_ ? c.attached_->link_ : c.own_;
     c.toBody_ = bodyFrame(l).inverse() * c.gameObject().worldMatrix();
     ShapeList shapes;
     c.buildShapes(c.toBody_, shapes);
@@ -400,11 +420,14 @@ std::vector<Handle<Collider2D>> PhysicsSystem::overlapCircleAll(Vec2 centre, flo
 
 void PhysicsSystem::physicsStep(float dt) {
     refresh();
-    syncTransforms();
-    beforeStep(dt);
+    // One walk over the bodies before the step and one after: each body's own work does not reach another.
+    for (RigidBody2D* rb : bodies_) {
+        syncBody(*rb);
+        beforeStep(*rb, dt);
+    }
+    syncLoose();
     contacts_.beginStep();
     world_->Step(dt, 8, 3);
-    afterStep();
     writeBack();
     contacts_.gather(*world_, filter_);
     contacts_.deliver();
@@ -434,6 +457,7 @@ void PhysicsSystem::refresh() {
 // True when the object's transform changed since the link last saw it; the body is teleported if it moved.
 bool PhysicsSystem::follow(Object& o, BodyLink& l) {
     if (o.transformVersion() == l.version && !o.parent()) return false;
+    settle(l);
     const Mat3 m = o.worldMatrix();
     const Vec2 p{m.tx, m.ty};
     const float r = m.rotationDegrees();
@@ -451,87 +475,91 @@ bool PhysicsSystem::follow(Object& o, BodyLink& l) {
     return true;
 }
 
-void PhysicsSystem::fitShapes(Collider2D& c, const BodyLink& l) {
+void PhysicsSystem::fitShapes(Collider2D& c, BodyLink& l) {
     const Mat3 toBody = bodyFrame(l).inverse() * c.gameObject().worldMatrix();
     if (!close(toBody, c.toBody_)) rebuild(c);
 }
 
+void PhysicsSystem::syncBody(RigidBody2D& rb) {
+    const bool changed = follow(rb.gameObject(), rb.link_);
+    if (!changed && !rb.childColliders_) return;
+    for (Collider2D* c : rb.colliders_)
+        if (changed || &c->gameObject() != &rb.gameObject()) fitShapes(*c, rb.link_);
+}
+
+void PhysicsSystem::syncLoose() {
+    for (Collider2D* c : loose_)
+        if (c->own_.body && follow(c->gameObject(), c->own_)) fitShapes(*c, c->own_);
+}
+
 void PhysicsSystem::syncTransforms() {
-    for (RigidBody2D* rb : bodies_) {
-        const bool changed = follow(rb->gameObject(), rb->link_);
-        for (Collider2D* c : rb->colliders_)
-            if (changed || &c->gameObject() != &rb->gameObject()) fitShapes(*c, rb->link_);
-    }
-    for (Collider2D* c : colliders_)
-        if (!c->attached_ && c->own_.body && follow(c->gameObject(), c->own_)) fitShapes(*c, c->own_);
+    for (RigidBody2D* rb : bodies_)
+        syncBody(*rb);
+    syncLoose();
 }
 
-void PhysicsSystem::beforeStep(float dt) {
+void PhysicsSystem::beforeStep(RigidBody2D& body, float dt) {
+    RigidBody2D* rb = &body;
     const Vec2 g = settings_.gravity;
-    for (RigidBody2D* rb : bodies_) {
-        b2Body* b = rb->link_.body;
-        if (b->GetType() == b2_staticBody) continue;
-        RigidBody2D::Move& m = rb->move_;
-        const Vec2 p = vec(b->GetPosition());
-        if (rb->freezeX_ || rb->freezeY_) {
-            rb->frozenAt_ = p;
-            b2Vec2 v = b->GetLinearVelocity();
-            if (rb->freezeX_) v.x = 0;
-            if (rb->freezeY_) v.y = 0;
-            b->SetLinearVelocity(v);
-        }
-        if (!m.active) continue;
-        Vec2 d = m.target - p;
-        if (rb->freezeX_) d.x = 0;
-        if (rb->freezeY_) d.y = 0;
-        const float len = d.length();
-        if (len < 1e-4f || m.stepsLeft <= 0) {
-            m.active = false;
-            continue;
-        }
-        // The velocity that covers the distance this step, net of gravity and drag.
-        const float travel = std::min(len, kMaxTravel);
-        Vec2 v = d * (travel / len / dt);
-        if (b->GetType() == b2_dynamicBody)
-            v = v * (1 + dt * b->GetLinearDamping()) - g * (rb->gravityScale_ * dt);
-        m.keep = vec(b->GetLinearVelocity());
-        m.from = p;
-        m.planned = travel;
-        --m.stepsLeft;
-        m.stepping = true;
-        b->SetLinearVelocity(b2(v));
+    b2Body* b = rb->link_.body;
+    if (b->GetType() == b2_staticBody) return;
+    RigidBody2D::Move& m = rb->move_;
+    const Vec2 p = vec(b->GetPosition());
+    if (rb->freezeX_ || rb->freezeY_) {
+        rb->frozenAt_ = p;
+        b2Vec2 v = b->GetLinearVelocity();
+        if (rb->freezeX_) v.x = 0;
+        if (rb->freezeY_) v.y = 0;
+        b->SetLinearVelocity(v);
     }
+    if (!m.active) return;
+    Vec2 d = m.target - p;
+    if (rb->freezeX_) d.x = 0;
+    if (rb->freezeY_) d.y = 0;
+    const float len = d.length();
+    if (len < 1e-4f || m.stepsLeft <= 0) {
+        m.active = false;
+        return;
+    }
+    // The velocity that covers the distance this step, net of gravity and drag.
+    const float travel = std::min(len, kMaxTravel);
+    Vec2 v = d * (travel / len / dt);
+    if (b->GetType() == b2_dynamicBody)
+        v = v * (1 + dt * b->GetLinearDamping()) - g * (rb->gravityScale_ * dt);
+    m.keep = vec(b->GetLinearVelocity());
+    m.from = p;
+    m.planned = travel;
+    --m.stepsLeft;
+    m.stepping = true;
+    b->SetLinearVelocity(b2(v));
 }
 
-void PhysicsSystem::afterStep() {
-    for (RigidBody2D* rb : bodies_) {
-        b2Body* b = rb->link_.body;
-        if (b->GetType() == b2_staticBody) continue;
-        RigidBody2D::Move& m = rb->move_;
-        if (m.stepping) {
-            m.stepping = false;
-            const Vec2 p = vec(b->GetPosition());
-            Vec2 left = m.target - p;
-            if (rb->freezeX_) left.x = 0;
-            if (rb->freezeY_) left.y = 0;
-            // Arrived, or something stood in the way.
-            if (left.length() < 1e-3f || (p - m.from).length() < 0.5f * m.planned) m.active = false;
-            b->SetLinearVelocity(b2(m.keep));
+// Moves in flight end and frozen axes are put back.
+void PhysicsSystem::afterStep(RigidBody2D& rb, b2Body* b) {
+    RigidBody2D::Move& m = rb.move_;
+    if (m.stepping) {
+        m.stepping = false;
+        const Vec2 p = vec(b->GetPosition());
+        Vec2 left = m.target - p;
+        if (rb.freezeX_) left.x = 0;
+        if (rb.freezeY_) left.y = 0;
+        // Arrived, or something stood in the way.
+        if (left.length() < 1e-3f || (p - m.from).length() < 0.5f * m.planned) m.active = false;
+        b->SetLinearVelocity(b2(m.keep));
+    }
+    if (rb.freezeX_ || rb.freezeY_) {
+        // Forces and contacts moved it within the step; put the frozen axes back.
+        b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+        if (rb.freezeX_) {
+            p.x = rb.frozenAt_.x;
+            v.x = 0;
         }
-        if (rb->freezeX_ || rb->freezeY_) {
-            // Forces and contacts moved it within the step; put the frozen axes back.
-            b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
-            if (rb->freezeX_) {
-                p.x = rb->frozenAt_.x;
-                v.x = 0;
-            }
-            if (rb->freezeY_) {
-                p.y = rb->frozenAt_.y;
-                v.y = 0;
-            }
-            if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
-            b->SetLinearVelocity(v);
+        if (rb.freezeY_) {
+            p.y = rb.frozenAt_.y;
+            v.y = 0;
         }
+        if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
+        b->SetLinearVelocity(v);
     }
 }
 
@@ -540,8 +568,9 @@ void PhysicsSystem::afterStep() {
 void PhysicsSystem::writeBack() {
     writes_.clear();
     for (RigidBody2D* rb : bodies_) {
-        const b2Body* b = rb->link_.body;
+        b2Body* b = rb->link_.body;
         if (b->GetType() == b2_staticBody) continue;
+        afterStep(*rb, b);
         const BodyLink& l = rb->link_;
         const Vec2 bp = vec(b->GetPosition());
         const float ba = b->GetAngle();
@@ -561,6 +590,14 @@ void PhysicsSystem::writeBack() {
         l.bodyPosition = vec(b->GetPosition());
         l.bodyAngle = b->GetAngle();
         l.version = o.transformVersion();
+        if (!o.parent()) {
+            // The same as below, under the identity; most bodies never need it, so it waits.
+            l.settled = false;
+            l.writtenPosition = o.localPosition();
+            l.writtenRotation = o.localRotation();
+            l.writtenScale = o.localScale();
+            continue;
+        }
         l.world = w.parent * o.localMatrix();
         l.position = {l.world.tx, l.world.ty};
         l.rotation = l.world.rotationDegrees();

@@ -71,10 +71,12 @@ class PhysicsSystem : public System {
     void resetMass(RigidBody2D* rb);
     void refilter(Collider2D& c);
     bool follow(Object& o, BodyLink& link);
-    void fitShapes(Collider2D& c, const BodyLink& link);
+    void fitShapes(Collider2D& c, BodyLink& link);
     void refresh();
-    void beforeStep(float dt);
-    void afterStep();
+    void syncBody(RigidBody2D& rb);
+    void syncLoose();
+    void beforeStep(RigidBody2D& rb, float dt);
+    void afterStep(RigidBody2D& rb, b2Body* b);
     void writeBack();
 
     PhysicsSettings settings_;
@@ -84,6 +86,7 @@ class PhysicsSystem : public System {
     // By creation order, so every pass runs in the same order; contiguous, as every step walks them.
     std::vector<RigidBody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> loose_; // those on their own static body
     struct Write {
         RigidBody2D* rb;
         Mat3 parent;

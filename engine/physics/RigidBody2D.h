@@ -79,6 +79,7 @@ class RigidBody2D : public Behaviour {
     BodyLink link_;
     Handle<RigidBody2D> handle_;         // held while in the world
     std::vector<Collider2D*> colliders_; // in creation order
+    bool childColliders_ = false;        // one of them is on another object (below this one)
     Vec2 velocity_;                      // kept while there is no body
 
     struct Move {
