@@ -26,6 +26,13 @@ struct Candidates : b2QueryCallback {
     }
 };
 
+// The contact passes read objects scattered over memory, one after another: asking for the next ones early
+// lets their reads overlap.
+constexpr size_t kAhead = 6;
+inline void prefetch(const void* p) {
+    __builtin_prefetch(p);
+}
+
 bool samePose(const b2Transform& x, const b2Transform& y) {
     return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
 }
@@ -78,8 +85,23 @@ void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact
 void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     found_.clear();
     order_.clear();
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
+    touchingNow_.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching() && c->IsEnabled()) touchingNow_.push_back(c);
+    const size_t n = touchingNow_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + 2 * kAhead < n) {
+            prefetch(touchingNow_[k + 2 * kAhead]->GetFixtureA());
+            prefetch(touchingNow_[k + 2 * kAhead]->GetFixtureB());
+        }
+        if (k + kAhead < n) {
+            const b2Contact* next = touchingNow_[k + kAhead];
+            prefetch(Collider2D::fromFixture(next->GetFixtureA()));
+            prefetch(Collider2D::fromFixture(next->GetFixtureB()));
+            prefetch(next->GetFixtureA()->GetBody());
+            prefetch(next->GetFixtureB()->GetBody());
+        }
+        b2Contact* c = touchingNow_[k];
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
         add(Collider2D::fromFixture(fa), Collider2D::fromFixture(fb), fa->IsSensor() || fb->IsSensor(), c);
@@ -217,9 +239,22 @@ void ContactTracker::merge() {
 
 void ContactTracker::deliver() {
     merge();
-    for (size_t k = 0; k < events_.size(); ++k) {
+    auto pairOf = [&](const Event& e) -> const Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
+    const size_t n = events_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + 3 * kAhead < n) prefetch(&pairOf(events_[k + 3 * kAhead]));
+        if (k + 2 * kAhead < n) {
+            const Pair& next = pairOf(events_[k + 2 * kAhead]);
+            prefetch(next.objA);
+            prefetch(next.objB);
+        }
+        if (k + kAhead < n) {
+            const Pair& next = pairOf(events_[k + kAhead]);
+            prefetch(next.objA->components().data());
+            prefetch(next.objB->components().data());
+        }
         const Event e = events_[k];
-        send(e.ended ? found_[e.index] : held_[e.index], e.phase);
+        send(pairOf(e), e.phase);
     }
     events_.clear();
     found_.clear();

@@ -97,6 +97,7 @@ class ContactTracker : public b2ContactListener {
     std::vector<uint32_t> heldOrder_, foundOrder_;
     ContactOrder order_;
     std::vector<Event> events_;
+    std::vector<b2Contact*> touchingNow_;
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;
     // The triggers on bodies Box2D does not pair with others, found again only after shapes came or went,

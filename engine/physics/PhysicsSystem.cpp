@@ -71,6 +71,17 @@ void readPose(const Object& o, BodyLink& l) {
     l.rotation = l.world.rotationDegrees();
 }
 
+// The per-step walks read bodies, colliders and objects scattered over memory, one after another: asking for
+// the next ones early lets their reads overlap.
+constexpr size_t kAhead = 6;
+inline void prefetch(const void* p) {
+    __builtin_prefetch(p);
+}
+template <class T> void prefetchAhead(const std::vector<T*>& list, size_t k) {
+    if (k + 2 * kAhead < list.size()) prefetch(list[k + 2 * kAhead]);
+    if (k + kAhead < list.size()) prefetch(&list[k + kAhead]->gameObject());
+}
+
 template <class T> auto placeOf(std::vector<T*>& list, const T* x) {
     return std::lower_bound(list.begin(), list.end(), x->creationOrder(),
                             [](const T* e, uint64_t seq) { return e->creationOrder() < seq; });
@@ -421,7 +432,10 @@ std::vector<Handle<Collider2D>> PhysicsSystem::overlapCircleAll(Vec2 centre, flo
 void PhysicsSystem::physicsStep(float dt) {
     refresh();
     // One walk over the bodies before the step and one after: each body's own work does not reach another.
-    for (RigidBody2D* rb : bodies_) {
+    for (size_t k = 0; k < bodies_.size(); ++k) {
+        prefetchAhead(bodies_, k);
+        if (k + kAhead < bodies_.size()) prefetch(bodies_[k + kAhead]->link_.body);
+        RigidBody2D* rb = bodies_[k];
         syncBody(*rb);
         beforeStep(*rb, dt);
     }
@@ -435,7 +449,9 @@ void PhysicsSystem::physicsStep(float dt) {
 
 // Layers and parents are plain values code may change at any time.
 void PhysicsSystem::refresh() {
-    for (Collider2D* c : colliders_) {
+    for (size_t k = 0; k < colliders_.size(); ++k) {
+        prefetchAhead(colliders_, k);
+        Collider2D* c = colliders_[k];
         Object& o = c->gameObject();
         if (o.layer != c->layer_) {
             c->layer_ = o.layer;
@@ -567,7 +583,10 @@ void PhysicsSystem::afterStep(RigidBody2D& rb, b2Body* b) {
 // object under a moving body is carried by it; the next step's sync then moves its body along.
 void PhysicsSystem::writeBack() {
     writes_.clear();
-    for (RigidBody2D* rb : bodies_) {
+    for (size_t k = 0; k < bodies_.size(); ++k) {
+        prefetchAhead(bodies_, k);
+        if (k + kAhead < bodies_.size()) prefetch(bodies_[k + kAhead]->link_.body);
+        RigidBody2D* rb = bodies_[k];
         b2Body* b = rb->link_.body;
         if (b->GetType() == b2_staticBody) continue;
         afterStep(*rb, b);
@@ -581,7 +600,9 @@ void PhysicsSystem::writeBack() {
         if (w.rotate) w.localRotation = degrees(ba) - (parent ? w.parent.rotationDegrees() : 0.0f);
         writes_.push_back(w);
     }
-    for (const Write& w : writes_) {
+    for (size_t k = 0; k < writes_.size(); ++k) {
+        if (k + kAhead < writes_.size()) prefetch(&writes_[k + kAhead].rb->gameObject());
+        const Write& w = writes_[k];
         Object& o = w.rb->gameObject();
         BodyLink& l = w.rb->link_;
         o.setLocalPosition(w.localPosition);
