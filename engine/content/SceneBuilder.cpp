@@ -135,8 +135,8 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         o = world_.createUnderConstruction(std::move(name), parent).get();
         current_ = o;
         applyProps(*o, j, true);
+        if (!parent) batch_.add(*o); // once, where it is made: a template's root comes back built
     }
-    if (!parent) batch_.add(*o);
     static constexpr std::string_view known[] = {"name",     "template", "active", "tag",        "layer",
                                                  "position", "rotation", "scale",  "components", "children",
                                                  "set",      "comment",  "boxes"};
@@ -442,7 +442,6 @@ bool SceneBuilder::finishScene(const Json& doc, std::string& error) {
 Handle<Object> SceneBuilder::buildTemplate(const std::string& name, Object* parent, Vec2 position,
                                            float rotation, std::string& error) {
     Object* o = instantiateTemplate(name, parent);
-    if (o && !parent) batch_.add(*o);
     if (o) {
         o->setPosition(position);
         o->setRotation(rotation);

@@ -1,5 +1,6 @@
 #include "engine/core/DataFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,9 @@ bool readDataFile(const std::string& path, std::string& text, std::string& why) 
         return false;
     }
     text.clear();
+    // Room for the whole file at once: growing a large scene's text chunk by chunk copies it over and over.
+    if (const auto size = std::filesystem::file_size(path, ec); !ec)
+        text.reserve(static_cast<size_t>(std::min<std::uintmax_t>(size, DataLimits::kMaxFileBytes)));
     char buf[65536];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         if (text.size() + static_cast<size_t>(in.gcount()) > DataLimits::kMaxFileBytes) {

@@ -44,8 +44,10 @@ Handle<Object> World::createUnderConstruction(std::string name, Object* parent) 
 
 World::Batch::Batch(World& w) : w_(w) {}
 
+// A root given again is kept once when it comes twice in a row (a template's root is built, then handed
+// back); a later repeat only walks it once more, doing nothing, at commit or cancel.
 void World::Batch::add(Object& root) {
-    if (added_.insert(&root).second) roots_.push_back(root.shared_from_this());
+    if (roots_.empty() || roots_.back().get() != &root) roots_.push_back(root.shared_from_this());
 }
 
 World::Batch::~Batch() {
@@ -57,7 +59,6 @@ void World::Batch::cancel() {
     for (auto& r : roots_)
         if (r->inWorld_) w_.removeObject(*r);
     roots_.clear();
-    added_.clear();
     // No compact here: a build can fail mid-frame (a template instantiated from a sequence or an update)
     // while the frame walks its lists; the removed objects wait in the graveyard for the frame's end.
 }
@@ -65,7 +66,6 @@ void World::Batch::cancel() {
 void World::Batch::commit() {
     auto roots = std::move(roots_);
     roots_.clear();
-    added_.clear();
     std::function<void(Object&)> done = [&](Object& o) {
         o.constructing_ = false;
         for (auto& c : o.children_)

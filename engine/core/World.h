@@ -69,7 +69,6 @@ class World {
       private:
         World& w_;
         std::vector<std::shared_ptr<Object>> roots_;
-        std::unordered_set<const Object*> added_; // roots_ as a set: a batch may hold thousands
     };
     Handle<Object> createUnderConstruction(std::string name, Object* parent);
 
