@@ -23,6 +23,11 @@ const Json* member(const Json& j, const char* key) {
     auto it = j.find(key);
     return it == j.end() ? nullptr : &*it;
 }
+
+// In the order of SceneBuilder::Key.
+constexpr std::string_view kKeys[] = {"name",     "template", "active", "tag",        "layer",
+                                      "position", "rotation", "scale",  "components", "children",
+                                      "set",      "comment",  "boxes"};
 } // namespace
 
 SceneBuilder::SceneBuilder(ContentLibrary& lib, World& world, std::string file)
@@ -108,16 +113,34 @@ Object* SceneBuilder::resolvePath(const PendingRef& r) const {
 
 // ---- objects --------------------------------------------------------------------------------------------
 
+SceneBuilder::Key SceneBuilder::keyIndex(std::string_view k) {
+    return static_cast<Key>(std::find(std::begin(kKeys), std::end(kKeys), k) - std::begin(kKeys));
+}
+
+// One pass over a description finds every key it has.
+SceneBuilder::Keys SceneBuilder::keysOf(const Json& j) {
+    Keys keys;
+    for (const auto& item : j.items()) {
+        const Key k = keyIndex(item.key());
+        if (k == KeyCount)
+            keys.unknown = true;
+        else
+            keys.at[k] = &item.value();
+    }
+    return keys;
+}
+
 Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
     if (!j.is_object()) {
         fail("expected an object description");
         return nullptr;
     }
-    if (member(j, "boxes")) return buildBoxes(j, parent);
+    const Keys keys = keysOf(j);
+    if (keys[Boxes]) return buildBoxes(j, parent);
     if (overLimit_) return nullptr;
     Object* saved = current_;
     Object* o = nullptr;
-    if (const Json* t = member(j, "template")) {
+    if (const Json* t = keys[Template]) {
         if (!t->is_string()) {
             fail("\"template\" must be a template name");
             return nullptr;
@@ -125,29 +148,26 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         o = instantiateTemplate(t->get_ref<const std::string&>(), parent);
         if (!o) return nullptr;
         current_ = o;
-        applyProps(*o, j, false);
+        applyProps(*o, keys);
     } else {
-        const Json* n = member(j, "name");
+        const Json* n = keys[Name];
         std::string name = n && n->is_string() ? n->get<std::string>() : "Object";
         if (overLimit(++objectsBuilt_ > DataLimits::kMaxObjects, "more than ", DataLimits::kMaxObjects,
                       " objects"))
             return nullptr;
         o = world_.createUnderConstruction(std::move(name), parent).get();
         current_ = o;
-        applyProps(*o, j, true);
+        applyProps(*o, keys);
         if (!parent) batch_.add(*o); // once, where it is made: a template's root comes back built
     }
-    static constexpr std::string_view known[] = {"name",     "template", "active", "tag",        "layer",
-                                                 "position", "rotation", "scale",  "components", "children",
-                                                 "set",      "comment",  "boxes"};
-    for (const auto& item : j.items()) {
-        const std::string& k =
-            item.key(); // a named reference, not a binding: clang's lambdas cannot take those
-        if (std::find(std::begin(known), std::end(known), std::string_view(k)) == std::end(known))
-            fail("unknown key \"" + k + "\"");
-    }
-    if (const Json* c = member(j, "components")) addComponents(*o, *c);
-    if (const Json* children = member(j, "children")) {
+    if (keys.unknown)
+        for (const auto& item : j.items()) {
+            const std::string& k =
+                item.key(); // a named reference, not a binding: clang's lambdas cannot take those
+            if (keyIndex(k) == KeyCount) fail("unknown key \"" + k + "\"");
+        }
+    if (const Json* c = keys[Components]) addComponents(*o, *c);
+    if (const Json* children = keys[Children]) {
         if (!children->is_array())
             fail("\"children\" must be a list");
         else
@@ -156,7 +176,7 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
                 current_ = o;
             }
     }
-    if (const Json* sets = member(j, "set")) applySets(*o, *sets);
+    if (const Json* sets = keys[Set]) applySets(*o, *sets);
     current_ = saved;
     return o;
 }
@@ -231,56 +251,55 @@ Object* SceneBuilder::instantiateTemplate(const std::string& name, Object* paren
     return o;
 }
 
-void SceneBuilder::applyProps(Object& o, const Json& j, bool isNew) {
-    auto take = [&](const char* key, auto&& fn) {
-        if (const Json* v = member(j, key)) fn(*v);
+void SceneBuilder::applyProps(Object& o, const Keys& keys) {
+    auto take = [&](Key key, auto&& fn) {
+        if (const Json* v = keys[key]) fn(*v);
     };
-    take("name", [&](const Json& v) {
-        if (v.is_string() && !v.get<std::string>().empty())
-            o.name = v.get<std::string>();
+    take(Name, [&](const Json& v) {
+        if (v.is_string() && !v.get_ref<const std::string&>().empty())
+            o.name = v.get_ref<const std::string&>();
         else
             fail("\"name\" must be a non-empty string");
     });
-    take("active", [&](const Json& v) {
+    take(Active, [&](const Json& v) {
         if (v.is_boolean())
             o.setActive(v.get<bool>());
         else
             fail("\"active\" must be true or false");
     });
-    take("tag", [&](const Json& v) {
+    take(Tag, [&](const Json& v) {
         if (v.is_string())
             o.tag = v.get<std::string>();
         else
             fail("\"tag\" must be a string");
     });
-    take("layer", [&](const Json& v) {
+    take(Layer, [&](const Json& v) {
         const int idx = v.is_string() ? Layers::index(v.get<std::string>()) : -1;
         if (idx >= 0)
             o.layer = idx;
         else
             fail("unknown layer " + v.dump());
     });
-    take("position", [&](const Json& v) {
+    take(Position, [&](const Json& v) {
         Vec2 p;
         field_ = "position";
         Codec<Vec2>::load(p, v, *this);
         field_.clear();
         o.setLocalPosition(p);
     });
-    take("rotation", [&](const Json& v) {
+    take(Rotation, [&](const Json& v) {
         if (v.is_number() && std::fabs(v.get<double>()) <= DataLimits::kMaxCoordinate)
             o.setLocalRotation(v.get<float>());
         else
             fail("\"rotation\" must be a number of degrees (at most 1e5 either way)");
     });
-    take("scale", [&](const Json& v) {
+    take(Scale, [&](const Json& v) {
         Vec2 s{1, 1};
         field_ = "scale";
         Codec<Vec2>::load(s, v, *this);
         field_.clear();
         o.setLocalScale(s);
     });
-    (void)isNew;
 }
 
 void SceneBuilder::addComponents(Object& o, const Json& list) {
@@ -371,7 +390,7 @@ void SceneBuilder::applySets(Object& root, const Json& sets) {
         if (colon == std::string::npos) {
             Object* saved = current_;
             current_ = target;
-            applyProps(*target, fields, false);
+            applyProps(*target, keysOf(fields));
             current_ = saved;
             continue;
         }

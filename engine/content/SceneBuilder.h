@@ -75,7 +75,31 @@ class SceneBuilder : public LoadContext {
     Object* buildObject(const Json& j, Object* parent);
     Object* instantiateTemplate(const std::string& name, Object* parent);
     Object* buildBoxes(const Json& j, Object* parent);
-    void applyProps(Object& o, const Json& j, bool isNew);
+    // The keys of an object description, found in one pass.
+    enum Key {
+        Name,
+        Template,
+        Active,
+        Tag,
+        Layer,
+        Position,
+        Rotation,
+        Scale,
+        Components,
+        Children,
+        Set,
+        Comment,
+        Boxes,
+        KeyCount
+    };
+    struct Keys {
+        const Json* at[KeyCount] = {};
+        bool unknown = false;
+        const Json* operator[](Key k) const { return at[k]; }
+    };
+    static Key keyIndex(std::string_view k);
+    static Keys keysOf(const Json& j);
+    void applyProps(Object& o, const Keys& keys);
     void addComponents(Object& o, const Json& list);
     void setFields(Object& o, Behaviour& b, const Json& fields);
     void applySets(Object& root, const Json& sets);
