@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
@@ -35,6 +36,23 @@ inline void prefetch(const void* p) {
 
 bool samePose(const b2Transform& x, const b2Transform& y) {
     return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+}
+
+// The bounds of a body's shapes where it is now; shapes within the overlap test's tolerance of each other
+// touch, so a margin is added.
+b2AABB boundsOf(const b2Body* body) {
+    constexpr float kMargin = 0.01f;
+    b2AABB out;
+    out.lowerBound.Set(FLT_MAX, FLT_MAX);
+    out.upperBound.Set(-FLT_MAX, -FLT_MAX);
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        out.Combine(box);
+    }
+    out.lowerBound -= b2Vec2(kMargin, kMargin);
+    out.upperBound += b2Vec2(kMargin, kMargin);
+    return out;
 }
 
 } // namespace
@@ -126,8 +144,10 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
 
 void ContactTracker::findSensors(b2World& world) {
     sensors_.clear();
+    still_.clear();
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_dynamicBody) continue;
+        if (body->GetFixtureList()) still_.push_back({body, body->GetTransform(), boundsOf(body)});
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
             if (Collider2D* c = f->IsSensor() ? Collider2D::fromFixture(f) : nullptr)
                 sensors_.push_back({body, f, c, {}, {}});
@@ -135,9 +155,29 @@ void ContactTracker::findSensors(b2World& world) {
     sensorsStale_ = false;
 }
 
+void ContactTracker::findMoved() {
+    moved_.clear();
+    for (Still& s : still_) {
+        if (samePose(s.pose, s.body->GetTransform())) continue;
+        moved_.push_back(s.bounds);
+        s.pose = s.body->GetTransform();
+        s.bounds = boundsOf(s.body);
+        moved_.push_back(s.bounds);
+    }
+}
+
+bool ContactTracker::nearMoved(const b2AABB& box) const {
+    for (const b2AABB& m : moved_)
+        if (b2TestOverlap(m, box)) return true;
+    return false;
+}
+
 // Box2D leaves pairs of non-dynamic bodies alone; triggers among them are found here.
 void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
-    if (sensorsStale_) findSensors(world);
+    if (sensorsStale_)
+        findSensors(world);
+    else
+        findMoved();
     Candidates q;
     for (Sensor& s : sensors_) {
         b2Body* body = s.body;
@@ -145,6 +185,13 @@ void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
         Collider2D* cf = s.collider;
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        if (s.queried && !nearMoved(box)) {
+            // Nothing that could touch it moved, and it did not move either: what it touched, it touches.
+            for (const OverlapSeen& e : s.seen)
+                if (e.hit) add(cf, Collider2D::fromFixture(e.other), true, nullptr);
+            continue;
+        }
+        s.queried = true;
         q.found.clear();
         world.QueryAABB(&q, box);
         s.next.clear();
@@ -336,6 +383,8 @@ void ContactTracker::dropDead() {
 
 void ContactTracker::clear() {
     sensors_.clear();
+    still_.clear();
+    moved_.clear();
     sensorsStale_ = true;
     held_.clear();
     found_.clear();

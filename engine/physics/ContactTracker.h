@@ -1,4 +1,5 @@
 #pragma once
+#include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
@@ -113,9 +114,21 @@ class ContactTracker : public b2ContactListener {
         b2Fixture* fixture;
         Collider2D* collider;
         std::vector<OverlapSeen> seen, next;
+        bool queried = false;
+    };
+    // The non-dynamic bodies with shapes and the pose and bounds they had at the last step: a trigger that
+    // stayed where it was, with none of them moving near it, finds what it found then.
+    struct Still {
+        b2Body* body;
+        b2Transform pose;
+        b2AABB bounds;
     };
     void findSensors(b2World& world);
+    void findMoved();
+    bool nearMoved(const b2AABB& box) const;
     std::vector<Sensor> sensors_;
+    std::vector<Still> still_;
+    std::vector<b2AABB> moved_; // this step, the bounds before and after of each still body that moved
     bool sensorsStale_ = true;
 };
 

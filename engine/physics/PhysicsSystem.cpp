@@ -379,6 +379,7 @@ void PhysicsSystem::changeKind(Collider2D& c) {
 }
 
 void PhysicsSystem::refilter(Collider2D& c) {
+    contacts_.shapesChanged(); // which triggers may meet changed
     for (b2Fixture* f : c.fixtures_)
         f->Refilter();
 }
