@@ -1,5 +1,7 @@
 #include "PhysicsTest.h"
 
+#include "engine/physics/Physics2D.h"
+
 using namespace engine;
 
 using Calls = std::vector<std::string>;
@@ -50,4 +52,28 @@ TEST_F(TriggerOverlapTest, ATriggerWhoseBodyTurnsDynamicAndBackIsStillHeard) {
     body(probe).setBodyType(BodyType::Kinematic);
     steps(3);
     EXPECT_EQ(ContactLog::of("Probe"), (Calls{"triggerStay Ground"})) << "found here again at once";
+}
+
+TEST_F(TriggerOverlapTest, AStillTriggerHearsAKinematicBodyComeAndGo) {
+    make("Zone", at({0, 0}).size({1, 1}).trigger());
+    auto platform = make("Platform", at({-3, 0}).size({1, 0.5f}).body(BodyType::Kinematic));
+    body(platform).setVelocity({5, 0});
+    steps(60);
+    EXPECT_EQ(ContactLog::of("Zone"),
+              (Calls{"triggerEnter Platform", "triggerStay Platform", "triggerExit Platform"}));
+    EXPECT_EQ(ContactLog::of("Platform"),
+              (Calls{"triggerEnter Zone", "triggerStay Zone", "triggerExit Zone"}));
+}
+
+TEST_F(TriggerOverlapTest, IgnoringAStillPairEndsItAndHearingItAgainEntersAgain) {
+    auto zone = make("Zone", at({0, 0.5f}).size({1, 1}).trigger());
+    auto ground = make("Ground", at({0, 0}).size({10, 1}));
+    steps(3);
+    Physics2D::ignoreCollision(col(zone), col(ground), true);
+    steps(2);
+    Physics2D::ignoreCollision(col(zone), col(ground), false);
+    steps(2);
+    EXPECT_EQ(ContactLog::of("Zone"),
+              (Calls{"triggerEnter Ground", "triggerStay Ground", "triggerExit Ground", "triggerEnter Ground",
+                     "triggerStay Ground"}));
 }
