@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeInfo.h"
 
@@ -21,6 +23,13 @@ using RoutineId = uint64_t;
 class Behaviour {
   public:
     virtual ~Behaviour() = default;
+    // Pooled, so the behaviours a scene makes one after another lie together for the frame's walks.
+    static void* operator new(std::size_t size) { return PoolAllocator::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { PoolAllocator::deallocate(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
     static const TypeInfo& staticType();
     virtual const TypeInfo& type() const { return staticType(); }
 

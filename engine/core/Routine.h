@@ -1,7 +1,9 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -16,6 +18,11 @@ class Routine {
         double until = 0;
         uint64_t suspendedFrame = 0;
 
+        // Frames are pooled: routines started together lie together for the frame's pass.
+        static void* operator new(std::size_t size) { return PoolAllocator::allocate(size); }
+        static void operator delete(void* p, std::size_t size) noexcept {
+            PoolAllocator::deallocate(p, size);
+        }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
