@@ -17,8 +17,8 @@ RoutineTable::~RoutineTable() {
 RoutineId RoutineTable::start(Behaviour& owner, Routine::HandleType h) {
     const size_t i = entries_.size();
     const RoutineId id = nextId_++;
-    entries_.push_back({id, &owner, h});
-    wake_.push_back({kNever, 0, 0}); // set by its first step
+    entries_.push_back({id, &owner});
+    wake_.push_back({kNever, 0, 0, 0, 0, h}); // set by its first step
     if (i % kBlock == 0) blocks_.push_back({{kNever, kNever}});
     byOwner_[&owner].push_back(id);
     step(i);
@@ -33,22 +33,24 @@ size_t RoutineTable::indexOf(RoutineId id) const {
 }
 
 void RoutineTable::step(size_t i) {
-    const Routine::HandleType h = entries_[i].h;
-    entries_[i].running = true;
+    Wake& w = wake_[i];
+    const Routine::HandleType h = w.h;
+    w.until = kNever;
+    w.running = 1;
     ++busy_;
-    h.resume(); // may start routines: entries_ may grow, so index again afterwards
+    h.resume(); // may start routines: the table may grow, so index again afterwards
     --busy_;
-    Entry& e = entries_[i];
-    e.running = false;
-    if (e.stopped || h.done())
+    Wake& after = wake_[i];
+    after.running = 0;
+    if (after.stopped || h.done())
         finish(i);
     else
         setWake(i);
 }
 
 void RoutineTable::setWake(size_t i) {
-    const auto& p = entries_[i].h.promise();
     Wake& w = wake_[i];
+    const auto& p = w.h.promise();
     w.frame = p.suspendedFrame;
     w.clock = p.wait == Routine::Wait::Realtime ? 1 : 0;
     w.until = p.wait == Routine::Wait::Scaled || p.wait == Routine::Wait::Realtime ? p.until : kAlways;
@@ -66,13 +68,14 @@ void RoutineTable::refreshBlock(size_t b) {
 
 void RoutineTable::finish(size_t i) {
     ++busy_;
-    if (const Routine::HandleType h = entries_[i].h) h.destroy(); // the routine's locals go: any code may run
+    if (const Routine::HandleType h = wake_[i].h) h.destroy(); // the routine's locals go: any code may run
     --busy_;
-    Entry& e = entries_[i];
-    e.h = {};
-    e.stopped = true;
-    wake_[i].until = kNever;
+    Wake& w = wake_[i];
+    w.h = {};
+    w.stopped = 1;
+    w.until = kNever;
     ++finished_;
+    const Entry& e = entries_[i];
     if (auto it = byOwner_.find(e.owner); it != byOwner_.end()) {
         std::erase(it->second, e.id);
         if (it->second.empty()) byOwner_.erase(it);
@@ -80,10 +83,10 @@ void RoutineTable::finish(size_t i) {
 }
 
 void RoutineTable::stopAt(size_t i) {
-    Entry& e = entries_[i];
-    if (!e.h) return;
-    if (e.running)
-        e.stopped = true; // ends when its step returns
+    Wake& w = wake_[i];
+    if (!w.h) return;
+    if (w.running)
+        w.stopped = 1;
     else
         finish(i);
 }
@@ -122,10 +125,7 @@ void RoutineTable::resumeDue(uint64_t frame, double scaledNow, double unscaledNo
         const size_t last = std::min(n, first + kBlock);
         for (size_t i = first; i < last; ++i) {
             const Wake& w = wake_[i];
-            if (w.frame >= frame || !(now[w.clock] >= w.until)) continue;
-            const Entry& e = entries_[i];
-            if (!e.h || e.stopped || e.running) continue;
-            step(i);
+            if (w.frame < frame && now[w.clock] >= w.until && w.h) step(i); // never one that runs: see step()
         }
         refreshBlock(b);
     }
@@ -136,7 +136,7 @@ void RoutineTable::dropFinished() {
     if (finished_ == 0 || busy_ > 0 || finished_ * 4 < entries_.size()) return;
     size_t out = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].h) continue;
+        if (!wake_[i].h) continue;
         entries_[out] = entries_[i];
         wake_[out] = wake_[i];
         ++out;
@@ -150,12 +150,15 @@ void RoutineTable::dropFinished() {
 }
 
 size_t RoutineTable::count() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.h && !e.stopped; });
+    return std::count_if(wake_.begin(), wake_.end(), [](const Wake& w) { return w.h && !w.stopped; });
 }
 
 void RoutineTable::clear() {
-    for (auto& e : entries_)
-        if (e.h) e.h.destroy();
+    for (size_t i = 0; i < wake_.size(); ++i) // a routine's locals may start another as they go
+        if (const Routine::HandleType h = wake_[i].h) {
+            wake_[i].h = {};
+            h.destroy();
+        }
     entries_.clear();
     wake_.clear();
     blocks_.clear();

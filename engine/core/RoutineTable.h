@@ -41,15 +41,16 @@ class RoutineTable {
     struct Entry {
         RoutineId id;
         Behaviour* owner;
-        Routine::HandleType h;
-        bool running = false;
-        bool stopped = false;
     };
-    // Due once clock `clock` (0 scaled, 1 unscaled) reaches `until`, and not in frame `frame` or before.
+    // What a frame's pass reads. Due once clock `clock` (0 scaled, 1 unscaled) reaches `until`, and not in
+    // frame `frame` or before; `until` is never while the routine runs and once it has finished.
     struct Wake {
         double until;
-        uint64_t frame;
-        uint32_t clock;
+        uint64_t frame : 61;
+        uint64_t clock : 1;
+        uint64_t running : 1;
+        uint64_t stopped : 1; // while running: it ends when its step returns
+        Routine::HandleType h;
     };
     static constexpr size_t kBlock = 64;
     struct Block {

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-Time::State& Time::s() {
-    static State st;
-    return st;
-}
-
 void Time::beginFrame(double realDelta) {
     auto& st = s();
     const double unscaled = std::clamp(realDelta, 0.0, static_cast<double>(st.maxDelta));

@@ -39,7 +39,11 @@ class Time {
         int targetFrameRate = 0;
         bool inFixed = false;
     };
-    static State& s();
+    // In the header, so the clocks' readers compile to plain loads: behaviours read them every frame.
+    static State& s() { return state_; }
+    static State state_;
 };
+
+inline Time::State Time::state_{};
 
 } // namespace engine
