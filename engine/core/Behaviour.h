@@ -28,7 +28,7 @@ class Behaviour {
     static void operator delete(void* p, std::size_t size) noexcept { PoolAllocator::deallocate(p, size); }
     static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
     static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
-        ::operator delete(p, size, a);
+        ::operator delete(p, a); // the sized form is not declared where sized deallocation is off (clang)
     }
     static const TypeInfo& staticType();
     virtual const TypeInfo& type() const { return staticType(); }
