@@ -68,6 +68,9 @@ class Behaviour {
     virtual void releaseReferences();
 
     uint64_t creationOrder() const { return seq_; }
+    // The contact callbacks its type overrides (ContactHook bits), for physics to read without a virtual
+    // call.
+    uint32_t contactHooks() const { return contactHooks_; }
 
   private:
     friend class World;
@@ -82,6 +85,7 @@ class Behaviour {
     bool startQueued_ = false;
     bool live_ = false; // enabled and active in hierarchy, after awake
     bool removed_ = false;
+    uint8_t contactHooks_ = 0;
 };
 
 } // namespace engine

@@ -14,12 +14,6 @@ Object::~Object() {
         if (c->parent_ == this) c->parent_ = nullptr;
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
-}
-
 void Object::setActive(bool on) {
     if (activeSelf_ == on) return;
     const bool was = activeInHierarchy();
@@ -95,19 +89,6 @@ std::string Object::path() const {
     return parent_ ? parent_->path() + "/" + own : own;
 }
 
-void Object::setLocalPosition(Vec2 p) {
-    lpos_ = p;
-    ++tversion_;
-}
-void Object::setLocalRotation(float d) {
-    lrot_ = d;
-    ++tversion_;
-}
-void Object::setLocalScale(Vec2 s) {
-    lscale_ = s;
-    ++tversion_;
-}
-
 Mat3 Object::worldMatrix() const {
     return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
 }
@@ -138,6 +119,7 @@ Handle<Behaviour> Object::addComponent(const TypeInfo& type) {
 Handle<Behaviour> Object::attach(std::unique_ptr<Behaviour> b) {
     Behaviour* raw = b.get();
     raw->owner_ = this;
+    raw->contactHooks_ = static_cast<uint8_t>(raw->type().contactHooks);
     components_.push_back(std::move(b));
     // On a destroyed object the behaviour is born removed: the frame's lists must never hold it.
     if (inWorld_)

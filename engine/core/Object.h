@@ -16,7 +16,26 @@ class World;
 struct TypeInfo;
 
 // A scene object: name, tag, layer, active flag, place in the hierarchy, transform and components.
-class Object : public std::enable_shared_from_this<Object> {
+//
+// What the frame's and the physics' walks read of every object (parent, transform, layer, flags) comes first
+// and fills the object's first cache line; the component list fills the next.
+class alignas(64) Object : public std::enable_shared_from_this<Object> {
+    Object* parent_ = nullptr;
+    uint64_t tversion_ = 0;
+    Vec2 lpos_{0, 0}, lscale_{1, 1};
+    float lrot_ = 0;
+
+  public:
+    int layer = 0;
+
+  private:
+    bool activeSelf_ = true;
+    bool inWorld_ = true;
+    bool constructing_ = false; // built by the loader: creation calls wait for the batch to finish
+    bool persistent_ = false;
+    bool destroyRequested_ = false;
+    std::vector<std::unique_ptr<Behaviour>> components_;
+
   public:
     Object(World& world, std::string name);
     ~Object();
@@ -25,7 +44,6 @@ class Object : public std::enable_shared_from_this<Object> {
 
     std::string name;
     Tag tag = "Untagged";
-    int layer = 0;
 
     bool alive() const { return inWorld_; }
     Handle<Object> handle() { return Handle<Object>(shared_from_this()); }
@@ -33,7 +51,11 @@ class Object : public std::enable_shared_from_this<Object> {
     uint64_t creationOrder() const { return seq_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (!o->activeSelf_) return false;
+        return true;
+    }
     void setActive(bool on);
 
     Object* parent() const { return parent_; }
@@ -46,11 +68,20 @@ class Object : public std::enable_shared_from_this<Object> {
     std::string path() const;
 
     Vec2 localPosition() const { return lpos_; }
-    void setLocalPosition(Vec2 p);
+    void setLocalPosition(Vec2 p) {
+        lpos_ = p;
+        ++tversion_;
+    }
     float localRotation() const { return lrot_; }
-    void setLocalRotation(float degrees);
+    void setLocalRotation(float degrees) {
+        lrot_ = degrees;
+        ++tversion_;
+    }
     Vec2 localScale() const { return lscale_; }
-    void setLocalScale(Vec2 s);
+    void setLocalScale(Vec2 s) {
+        lscale_ = s;
+        ++tversion_;
+    }
     Mat3 localMatrix() const { return Mat3::trs(lpos_, lrot_, lscale_); }
     Mat3 worldMatrix() const;
     Vec2 position() const;
@@ -86,18 +117,9 @@ class Object : public std::enable_shared_from_this<Object> {
     Handle<Behaviour> attach(std::unique_ptr<Behaviour> b);
 
     World* world_;
-    Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Behaviour>> components_;
     std::vector<std::unique_ptr<Behaviour>> removedComponents_; // kept so handles to them stay readable
-    Vec2 lpos_{0, 0}, lscale_{1, 1};
-    float lrot_ = 0;
-    uint64_t seq_ = 0, tversion_ = 0;
-    bool activeSelf_ = true;
-    bool inWorld_ = true;
-    bool constructing_ = false; // built by the loader: creation calls wait for the batch to finish
-    bool persistent_ = false;
-    bool destroyRequested_ = false;
+    uint64_t seq_ = 0;
 };
 
 template <class T> Handle<T> Behaviour::self() const {

@@ -56,21 +56,22 @@ class Collider2D : public Behaviour {
     friend class LayerFilter;
     static Collider2D* fromFixture(const b2Fixture* f);
 
+    // What the contact passes read comes first, beside the base's few fields.
+    b2Body* body_ = nullptr;          // where the fixtures are
+    RigidBody2D* attached_ = nullptr; // the body's owner, or null when on the own static body
+    uint32_t generation_ = 0;         // bumped when the collider leaves the world or changes kind
+    int layer_ = 0;
+
     bool trigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0;
     Vec2 offset_;
 
     PhysicsSystem* system_ = nullptr;
-    RigidBody2D* attached_ = nullptr; // the body's owner, or null when on the own static body
-    BodyLink own_;                    // the own static body
-    b2Body* body_ = nullptr;          // where the fixtures are
+    BodyLink own_; // the own static body
     std::vector<b2Fixture*> fixtures_;
     Mat3 toBody_;
     Handle<Collider2D> handle_; // held while in the world
-    Object* parentSeen_ = nullptr;
-    int layer_ = 0;
-    uint32_t generation_ = 0; // bumped when the collider leaves the world or changes kind
     bool faultReported_ = false;
 };
 

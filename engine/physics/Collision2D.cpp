@@ -1,9 +1,39 @@
 #include "engine/physics/Collision2D.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/RigidBody2D.h"
 
 namespace engine {
+
+Collision2D::Collision2D(const Collision2D& o)
+    : other_(o.other_), own_(o.own_), otherBody_(o.otherBody_), ownBody_(o.ownBody_), relative_(o.relative_) {
+    const auto points = o.contacts();
+    std::copy(points.begin(), points.end(), points_.begin());
+    count_ = static_cast<int>(points.size());
+}
+
+Collision2D& Collision2D::operator=(const Collision2D& o) {
+    if (this == &o) return *this;
+    const auto points = o.contacts();
+    other_ = o.other_;
+    own_ = o.own_;
+    otherBody_ = o.otherBody_;
+    ownBody_ = o.ownBody_;
+    relative_ = o.relative_;
+    std::copy(points.begin(), points.end(), points_.begin());
+    count_ = static_cast<int>(points.size());
+    source_ = nullptr;
+    return *this;
+}
+
+void Collision2D::takePoints() const {
+    ContactTracker* source = source_;
+    source_ = nullptr;
+    source->fillPoints(*this);
+}
 
 Handle<RigidBody2D> Collision2D::rigidbody() const {
     return otherBody_ ? otherBody_->self<RigidBody2D>() : Handle<RigidBody2D>();

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider2D;
+class ContactTracker;
 class Object;
 class RigidBody2D;
 
@@ -17,7 +18,7 @@ struct ContactPoint2D {
 };
 
 // What onCollisionEnter2D / Stay / Exit receive, seen from the receiving side. It lives for the call only:
-// keep a Handle (collider().self<Collider2D>()) to remember the other side.
+// keep a Handle (collider().self<Collider2D>()) to remember the other side. A copy keeps the contacts.
 class Collision2D {
   public:
     static constexpr int maxContacts = 4;
@@ -25,6 +26,8 @@ class Collision2D {
     Collision2D(Collider2D& other, RigidBody2D* otherBody, Collider2D& own, RigidBody2D* ownBody,
                 Vec2 relativeVelocity)
         : other_(&other), own_(&own), otherBody_(otherBody), ownBody_(ownBody), relative_(relativeVelocity) {}
+    Collision2D(const Collision2D& o);
+    Collision2D& operator=(const Collision2D& o);
 
     // The other side.
     Collider2D& collider() const { return *other_; }
@@ -35,7 +38,10 @@ class Collision2D {
     Handle<RigidBody2D> ownRigidbody() const;
 
     // Where the two touch (none on an exit).
-    std::span<const ContactPoint2D> contacts() const { return {points_.data(), static_cast<size_t>(count_)}; }
+    std::span<const ContactPoint2D> contacts() const {
+        if (source_) takePoints();
+        return {points_.data(), static_cast<size_t>(count_)};
+    }
     void addContact(ContactPoint2D c) {
         if (count_ < maxContacts) points_[count_++] = c;
     }
@@ -43,13 +49,20 @@ class Collision2D {
     Vec2 relativeVelocity() const { return relative_; }
 
   private:
+    friend class ContactTracker;
+    // Physics works the points out only when a callback asks for them: most never do.
+    void takePoints() const;
+
     Collider2D* other_;
     Collider2D* own_;
     RigidBody2D* otherBody_;
     RigidBody2D* ownBody_;
     Vec2 relative_;
-    std::array<ContactPoint2D, maxContacts> points_{};
-    int count_ = 0;
+    mutable std::array<ContactPoint2D, maxContacts> points_;
+    mutable int count_ = 0;
+    mutable ContactTracker* source_ = nullptr;
+    uint32_t sourcePair_ = 0;
+    bool sourceIsA_ = false;
 };
 
 } // namespace engine

@@ -29,9 +29,19 @@ struct Candidates : b2QueryCallback {
 
 // The contact passes read objects scattered over memory, one after another: asking for the next ones early
 // lets their reads overlap.
-constexpr size_t kAhead = 6;
+constexpr size_t kAhead = 12;
 inline void prefetch(const void* p) {
     __builtin_prefetch(p);
+}
+// A pair's key, colliders and objects fill its first cache line, its handles the next.
+inline void prefetchPair(const void* p) {
+    prefetch(p);
+    prefetch(static_cast<const char*>(p) + 64);
+}
+// An object's flags, parent and transform fill its first cache line, its component list the next.
+inline void prefetchObject(const Object* o) {
+    prefetch(o);
+    prefetch(reinterpret_cast<const char*>(o) + 64);
 }
 
 bool samePose(const b2Transform& x, const b2Transform& y) {
@@ -75,37 +85,46 @@ void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact
     if (!ca || !cb || ca == cb || !ca->body_ || !cb->body_) return;
     const bool flip = ca->creationOrder() > cb->creationOrder();
     if (flip) std::swap(ca, cb);
-    Pair p;
+    Pair& p = found_.emplace_back();
     p.a = ca->creationOrder();
     p.b = cb->creationOrder();
     p.trigger = trigger;
     p.ca = ca;
     p.cb = cb;
+    p.bodyA = ca->attached_;
+    p.bodyB = cb->attached_;
     p.genA = ca->generation_;
     p.genB = cb->generation_;
     p.objA = &ca->gameObject();
     p.objB = &cb->gameObject();
-    p.hooksA = ca->type().contactHooks;
-    p.hooksB = cb->type().contactHooks;
+    p.hooksA = static_cast<uint8_t>(ca->contactHooks());
+    p.hooksB = static_cast<uint8_t>(cb->contactHooks());
     p.relative = vec(cb->body_->GetLinearVelocity()) - vec(ca->body_->GetLinearVelocity());
     if (contact && !trigger) {
-        b2WorldManifold wm;
-        contact->GetWorldManifold(&wm);
-        const int n = std::min(contact->GetManifold()->pointCount, 2);
-        p.normal = vec(wm.normal) * (flip ? -1.0f : 1.0f);
-        for (int i = 0; i < n; ++i)
-            p.points[p.pointCount++] = vec(wm.points[i]);
+        p.contacts[0] = contact;
+        p.contactCount = 1;
+        p.flipped = flip ? 1 : 0;
     }
     order_.push({p.a, p.b * 2 + (trigger ? 1 : 0)});
-    found_.push_back(std::move(p));
 }
 
 void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     found_.clear();
     order_.clear();
     touchingNow_.clear();
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+    // Box2D keeps its list in the same order from step to step, so last step's list says which contacts
+    // come next; reading a stale entry early is harmless.
+    const size_t known = listed_.size();
+    size_t at = 0;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext(), ++at) {
+        if (at + 2 * kAhead < known) prefetch(listed_[at + 2 * kAhead]);
+        if (at < known)
+            listed_[at] = c;
+        else
+            listed_.push_back(c);
         if (c->IsTouching() && c->IsEnabled()) touchingNow_.push_back(c);
+    }
+    listed_.resize(at);
     const size_t n = touchingNow_.size();
     for (size_t k = 0; k < n; ++k) {
         if (k + 2 * kAhead < n) {
@@ -129,11 +148,13 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     foundOrder_.clear();
     for (const uint32_t r : order_.sorted()) {
         if (!foundOrder_.empty() && found_[foundOrder_.back()].sameKey(found_[r])) {
+            // Every touching contact has a point, so four of them fill the collision.
             Pair& into = found_[foundOrder_.back()];
             const Pair& from = found_[r];
-            if (into.pointCount == 0) into.normal = from.normal;
-            for (int k = 0; k < from.pointCount && into.pointCount < 4; ++k)
-                into.points[into.pointCount++] = from.points[k];
+            if (from.contactCount && into.contactCount < into.contacts.size()) {
+                into.flipped |= from.flipped << into.contactCount;
+                into.contacts[into.contactCount++] = from.contacts[0];
+            }
             continue;
         }
         foundOrder_.push_back(r);
@@ -230,24 +251,55 @@ void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
 void ContactTracker::hold(Pair& p) {
     p.ha = p.ca->handle_;
     p.hb = p.cb->handle_;
-    p.ra = p.ca->attached_ ? p.ca->attached_->handle_ : Handle<RigidBody2D>();
-    p.rb = p.cb->attached_ ? p.cb->attached_->handle_ : Handle<RigidBody2D>();
+    p.ra = p.bodyA ? p.bodyA->handle_ : Handle<RigidBody2D>();
+    p.rb = p.bodyB ? p.bodyB->handle_ : Handle<RigidBody2D>();
     p.bodyObjA = p.ra.get() ? &p.ra->gameObject() : nullptr;
     p.bodyObjB = p.rb.get() ? &p.rb->gameObject() : nullptr;
     if (p.bodyObjA == p.objA) p.bodyObjA = nullptr;
     if (p.bodyObjB == p.objB) p.bodyObjB = nullptr;
-    p.bodyHooksA = p.ra.get() ? p.ra->type().contactHooks : 0;
-    p.bodyHooksB = p.rb.get() ? p.rb->type().contactHooks : 0;
+    p.bodyHooksA = p.ra.get() ? static_cast<uint8_t>(p.ra->contactHooks()) : 0;
+    p.bodyHooksB = p.rb.get() ? static_cast<uint8_t>(p.rb->contactHooks()) : 0;
     const Key key{p.a, p.b};
     auto it = std::lower_bound(approach_.begin(), approach_.end(), key,
                                [](const auto& e, const Key& k) { return e.first < k; });
     if (!p.trigger && it != approach_.end() && it->first == key) p.relative = it->second;
 }
 
+// The points as Box2D's contacts give them: the first contact's normal, up to two points from each.
+const ContactTracker::Points& ContactTracker::resolve(Pair& p) {
+    if (p.points >= 0) return points_[p.points];
+    p.points = static_cast<int32_t>(points_.size());
+    Points& out = points_.emplace_back();
+    for (int k = 0; k < p.contactCount; ++k) {
+        b2WorldManifold wm;
+        p.contacts[k]->GetWorldManifold(&wm);
+        const int n = std::min(p.contacts[k]->GetManifold()->pointCount, 2);
+        if (out.count == 0) out.normal = vec(wm.normal) * ((p.flipped >> k & 1) ? -1.0f : 1.0f);
+        for (int i = 0; i < n && out.count < Collision2D::maxContacts; ++i)
+            out.at[out.count++] = vec(wm.points[i]);
+    }
+    return out;
+}
+
+void ContactTracker::resolveAll() {
+    for (const uint32_t i : heldOrder_)
+        if (held_[i].contactCount) resolve(held_[i]);
+}
+
+void ContactTracker::fillPoints(const Collision2D& c) {
+    if (!delivering_ || c.sourcePair_ >= held_.size()) return;
+    const Points& p = resolve(held_[c.sourcePair_]);
+    const Vec2 n = c.sourceIsA_ ? -p.normal : p.normal;
+    for (int k = 0; k < p.count; ++k)
+        c.points_[c.count_++] = {p.at[k], n};
+}
+
 void ContactTracker::merge() {
     events_.clear();
     size_t i = 0, j = 0;
     while (i < heldOrder_.size() || j < foundOrder_.size()) {
+        if (i + 2 * kAhead < heldOrder_.size()) prefetchPair(&held_[heldOrder_[i + 2 * kAhead]]);
+        if (j + 2 * kAhead < foundOrder_.size()) prefetchPair(&found_[foundOrder_[j + 2 * kAhead]]);
         if (j == foundOrder_.size() ||
             (i < heldOrder_.size() && held_[heldOrder_[i]] < found_[foundOrder_[j]])) {
             events_.push_back({Phase::Exit, true, heldOrder_[i++]});
@@ -261,7 +313,7 @@ void ContactTracker::merge() {
             if (p.genA == c.genA && p.genB == c.genB) {
                 c.ha = std::move(p.ha);
                 c.hb = std::move(p.hb);
-                const bool sameBodies = p.ra.get() == c.ca->attached_ && p.rb.get() == c.cb->attached_;
+                const bool sameBodies = p.ra.get() == c.bodyA && p.rb.get() == c.bodyB;
                 if (sameBodies) {
                     c.ra = std::move(p.ra);
                     c.rb = std::move(p.rb);
@@ -286,14 +338,18 @@ void ContactTracker::merge() {
 
 void ContactTracker::deliver() {
     merge();
+    points_.clear();
+    delivering_ = true;
     auto pairOf = [&](const Event& e) -> const Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
     const size_t n = events_.size();
     for (size_t k = 0; k < n; ++k) {
-        if (k + 3 * kAhead < n) prefetch(&pairOf(events_[k + 3 * kAhead]));
+        if (k + 3 * kAhead < n) {
+            prefetchPair(&pairOf(events_[k + 3 * kAhead]));
+        }
         if (k + 2 * kAhead < n) {
             const Pair& next = pairOf(events_[k + 2 * kAhead]);
-            prefetch(next.objA);
-            prefetch(next.objB);
+            prefetchObject(next.objA);
+            prefetchObject(next.objB);
         }
         if (k + kAhead < n) {
             const Pair& next = pairOf(events_[k + kAhead]);
@@ -301,18 +357,19 @@ void ContactTracker::deliver() {
             prefetch(next.objB->components().data());
         }
         const Event e = events_[k];
-        send(pairOf(e), e.phase);
+        send(e, pairOf(e));
     }
+    delivering_ = false;
     events_.clear();
     found_.clear();
     foundOrder_.clear();
 }
 
-void ContactTracker::send(const Pair& p, Phase phase) {
+void ContactTracker::send(const Event& e, const Pair& p) {
     const Side a{{p.objA, p.bodyObjA}, {p.ha.get(), p.ra.get()}, {p.hooksA, p.bodyHooksA}};
     const Side b{{p.objB, p.bodyObjB}, {p.hb.get(), p.rb.get()}, {p.hooksB, p.bodyHooksB}};
-    sendSide(*p.ha, p.ra.get(), a, *p.hb, p.rb.get(), p, true, phase);
-    sendSide(*p.hb, p.rb.get(), b, *p.ha, p.ra.get(), p, false, phase);
+    sendSide(*p.ha, p.ra.get(), a, *p.hb, p.rb.get(), p, e, true);
+    sendSide(*p.hb, p.rb.get(), b, *p.ha, p.ra.get(), p, e, false);
 }
 
 // Behaviours that do not override the callback are left out: calling them would do nothing.
@@ -323,7 +380,7 @@ template <class F> void ContactTracker::notify(Object& o, uint32_t hook, const S
         const Behaviour* b = c.get();
         const uint32_t h = b == side.known[0]   ? side.knownHooks[0]
                            : b == side.known[1] ? side.knownHooks[1]
-                                                : b->type().contactHooks;
+                                                : b->contactHooks();
         if (h & hook) receivers_.push_back(c.get());
     }
     const size_t end = receivers_.size();
@@ -336,7 +393,8 @@ template <class F> void ContactTracker::notify(Object& o, uint32_t hook, const S
 }
 
 void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
-                              RigidBody2D* otherBody, const Pair& p, bool isA, Phase phase) {
+                              RigidBody2D* otherBody, const Pair& p, const Event& e, bool isA) {
+    const Phase phase = e.phase;
     const int n = static_cast<int>(phase);
     const uint32_t triggerHook = HookTriggerEnter << n, collisionHook = HookCollisionEnter << n;
     if (p.trigger) {
@@ -354,10 +412,10 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side&
         return;
     }
     Collision2D c(other, otherBody, own, ownBody, isA ? p.relative : -p.relative);
-    if (phase != Phase::Exit) {
-        const Vec2 n = isA ? -p.normal : p.normal;
-        for (int k = 0; k < p.pointCount; ++k)
-            c.addContact({p.points[k], n});
+    if (phase != Phase::Exit && p.contactCount) {
+        c.source_ = this;
+        c.sourcePair_ = e.index;
+        c.sourceIsA_ = isA;
     }
     for (Object* o : side.targets) {
         if (!o) continue;
@@ -376,16 +434,23 @@ void ContactTracker::dropDead() {
     std::erase_if(heldOrder_, [&](uint32_t i) {
         Pair& p = held_[i];
         if (p.ha.alive() || p.hb.alive()) return false;
-        p = Pair();
+        // Only the handles go: a collision being delivered may still read the pair's points.
+        p.ha = {};
+        p.hb = {};
+        p.ra = {};
+        p.rb = {};
         return true;
     });
 }
 
 void ContactTracker::clear() {
+    delivering_ = false;
+    points_.clear();
     sensors_.clear();
     still_.clear();
     moved_.clear();
     sensorsStale_ = true;
+    listed_.clear();
     held_.clear();
     found_.clear();
     heldOrder_.clear();

@@ -18,6 +18,7 @@ namespace engine {
 
 class Behaviour;
 class Collider2D;
+class Collision2D;
 class LayerFilter;
 class Object;
 class RigidBody2D;
@@ -36,39 +37,59 @@ class ContactTracker : public b2ContactListener {
 
     void beginStep() { approach_.clear(); }
     // Fixtures came or went: overlaps remembered by fixture may name other shapes now.
-    void shapesChanged() { sensorsStale_ = true; }
+    void shapesChanged() {
+        sensorsStale_ = true;
+        worldChanging();
+    }
+    // Box2D's contacts or poses are about to change. While contacts are being delivered, the points of
+    // this step's pairs are worked out first, as callbacks that have not run yet may still ask for them.
+    void worldChanging() {
+        if (delivering_) resolveAll();
+    }
     void gather(b2World& world, const LayerFilter& filter);
     void deliver();
     size_t touching() const { return heldOrder_.size(); }
     // Forgets pairs with no side left in the world (an unloaded scene): nobody is there to hear their exit.
     void dropDead();
     void clear();
+    // A delivered collision's points, when its callback first asks for them.
+    void fillPoints(const Collision2D& c);
 
   private:
     enum class Phase { Enter, Stay, Exit };
     struct Pair {
-        uint64_t a = 0, b = 0; // the colliders' creation order, a < b
-        bool trigger = false;
-        Collider2D* ca = nullptr;
-        Collider2D* cb = nullptr;
-        uint32_t genA = 0, genB = 0;
-        Handle<Collider2D> ha, hb;
-        Handle<RigidBody2D> ra, rb;
+        Pair() {}      // the gathering sets what it reads, so a pair is not cleared first
+        uint64_t a, b; // the colliders' creation order, a < b
+        Collider2D* ca;
+        Collider2D* cb;
+        RigidBody2D* bodyA; // the bodies they are attached to, if any
+        RigidBody2D* bodyB;
         // The objects that hear the calls: each collider's, and its body's when that is another one.
-        Object* objA = nullptr;
-        Object* objB = nullptr;
+        Object* objA;
+        Object* objB;
         Object* bodyObjA = nullptr;
         Object* bodyObjB = nullptr;
-        // The contact callbacks the colliders' and bodies' types override, read while they are at hand.
-        uint32_t hooksA = 0, hooksB = 0, bodyHooksA = 0, bodyHooksB = 0;
-        std::array<Vec2, 4> points{};
-        int pointCount = 0;
-        Vec2 normal;   // from a toward b
+        Handle<Collider2D> ha, hb;
+        Handle<RigidBody2D> ra, rb;
         Vec2 relative; // b's velocity minus a's
+        uint32_t genA, genB;
+        // Box2D's touching contacts of the pair (each fixture pair has its own), bit k of `flipped` set when
+        // the k-th one's first fixture is b's. Their points are worked out only when asked for.
+        std::array<b2Contact*, 4> contacts;
+        int32_t points = -1; // where in points_ they are, once worked out
+        // The contact callbacks the colliders and bodies override, read while they are at hand.
+        uint8_t hooksA, hooksB, bodyHooksA = 0, bodyHooksB = 0;
+        uint8_t contactCount = 0, flipped = 0;
+        bool trigger;
         bool operator<(const Pair& o) const {
             return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
         }
         bool sameKey(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
+    };
+    struct Points {
+        int count = 0;
+        std::array<Vec2, 4> at;
+        Vec2 normal; // from a toward b
     };
     struct Event {
         Phase phase;
@@ -87,9 +108,11 @@ class ContactTracker : public b2ContactListener {
     void sensorOverlaps(b2World& world, const LayerFilter& filter);
     void merge();
     void hold(Pair& p);
-    void send(const Pair& p, Phase phase);
+    const Points& resolve(Pair& p);
+    void resolveAll();
+    void send(const Event& e, const Pair& p);
     void sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
-                  RigidBody2D* otherBody, const Pair& p, bool isA, Phase phase);
+                  RigidBody2D* otherBody, const Pair& p, const Event& e, bool isA);
     template <class F> void notify(Object& o, uint32_t hook, const Side& side, F&& call);
 
     // Pairs stay where they were gathered; the orders index them by key, one pair per key. held_ is what
@@ -98,7 +121,10 @@ class ContactTracker : public b2ContactListener {
     std::vector<uint32_t> heldOrder_, foundOrder_;
     ContactOrder order_;
     std::vector<Event> events_;
+    std::vector<Points> points_; // those worked out in this delivery
+    bool delivering_ = false;
     std::vector<b2Contact*> touchingNow_;
+    std::vector<b2Contact*> listed_; // Box2D's contact list as last walked
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;
     // The triggers on bodies Box2D does not pair with others, found again only after shapes came or went,

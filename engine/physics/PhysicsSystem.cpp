@@ -71,28 +71,34 @@ void readPose(const Object& o, BodyLink& l) {
     l.rotation = l.world.rotationDegrees();
 }
 
-// The per-step walks read bodies, colliders and objects scattered over memory, one after another: asking for
-// the next ones early lets their reads overlap.
-constexpr size_t kAhead = 6;
-inline void prefetch(const void* p) {
-    __builtin_prefetch(p);
+// The per-step walks read components, objects and Box2D bodies scattered over memory, one after another:
+// asking for a later entry's lines early lets their reads overlap.
+constexpr size_t kAhead = 24;
+template <size_t Bytes = 1> inline void prefetch(const void* p) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < Bytes; at += 64)
+        __builtin_prefetch(c + at);
+    if constexpr (Bytes > 64) __builtin_prefetch(c + Bytes - 1);
 }
-template <class T> void prefetchAhead(const std::vector<T*>& list, size_t k) {
-    if (k + 2 * kAhead < list.size()) prefetch(list[k + 2 * kAhead]);
-    if (k + kAhead < list.size()) prefetch(&list[k + kAhead]->gameObject());
+// A body's per-step fields lie within its first bytes; so do a Box2D body's type, pose and velocity.
+constexpr size_t kBodyHot = 184, kB2BodyHot = 72;
+// An object's parent, transform, layer and flags fill its first cache line.
+inline void prefetchBody(const auto& e) {
+    prefetch<kBodyHot>(e.rb);
+    prefetch(e.object);
+    prefetch<kB2BodyHot>(e.body);
 }
 
-template <class T> auto placeOf(std::vector<T*>& list, const T* x) {
-    return std::lower_bound(list.begin(), list.end(), x->creationOrder(),
-                            [](const T* e, uint64_t seq) { return e->creationOrder() < seq; });
+template <class E> auto placeOf(std::vector<E>& list, uint64_t seq) {
+    return std::lower_bound(list.begin(), list.end(), seq, [](const E& e, uint64_t s) { return e.seq < s; });
 }
-template <class T> void insertInOrder(std::vector<T*>& list, T* x) {
-    auto at = placeOf(list, x);
-    if (at == list.end() || *at != x) list.insert(at, x);
+template <class E> void insertInOrder(std::vector<E>& list, const E& x) {
+    auto at = placeOf(list, x.seq);
+    if (at == list.end() || at->seq != x.seq) list.insert(at, x);
 }
-template <class T> void eraseInOrder(std::vector<T*>& list, const T* x) {
-    auto at = placeOf(list, x);
-    if (at != list.end() && *at == x) list.erase(at);
+template <class E> void eraseInOrder(std::vector<E>& list, uint64_t seq) {
+    auto at = placeOf(list, seq);
+    if (at != list.end() && at->seq == seq) list.erase(at);
 }
 
 struct Found : b2QueryCallback {
@@ -127,13 +133,15 @@ void PhysicsSystem::destroyBody(b2Body* b) {
 
 PhysicsSystem::~PhysicsSystem() {
     // Components that outlive the world must not point into it.
-    for (RigidBody2D* rb : bodies_) {
+    for (const BodyEntry& e : bodies_) {
+        RigidBody2D* rb = e.rb;
         rb->link_.body = nullptr;
         rb->system_ = nullptr;
         rb->colliders_.clear();
         rb->handle_.reset();
     }
-    for (Collider2D* c : colliders_) {
+    for (const ColliderEntry& e : colliders_) {
+        Collider2D* c = e.collider;
         c->fixtures_.clear();
         c->body_ = nullptr;
         c->own_.body = nullptr;
@@ -175,7 +183,7 @@ void PhysicsSystem::addBody(RigidBody2D& rb) {
     rb.system_ = this;
     rb.handle_ = rb.self<RigidBody2D>();
     rb.move_ = {};
-    insertInOrder(bodies_, &rb);
+    insertInOrder(bodies_, BodyEntry{rb.creationOrder(), &rb, &o, l.body});
     // Colliders below that were on their own (or on a body further up) now belong to this one.
     for (const auto& h : o.getComponentsInChildren<Collider2D>()) {
         Collider2D& c = *h;
@@ -203,7 +211,7 @@ void PhysicsSystem::removeBody(RigidBody2D& rb) {
         resetMass(next);
     }
     destroyBody(b);
-    eraseInOrder(bodies_, &rb);
+    eraseInOrder(bodies_, rb.creationOrder());
     rb.colliders_.clear();
     rb.childColliders_ = false;
     rb.system_ = nullptr;
@@ -265,8 +273,7 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     c.system_ = this;
     c.handle_ = c.self<Collider2D>();
     c.layer_ = o.layer;
-    c.parentSeen_ = o.parent();
-    insertInOrder(colliders_, &c);
+    insertInOrder(colliders_, ColliderEntry{c.creationOrder(), &c, &o, o.parent(), o.layer});
     RigidBody2D* rb = carrierOf(c);
     attach(c, rb);
     resetMass(rb);
@@ -277,7 +284,7 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     detach(c);
     resetMass(rb);
     ++c.generation_;
-    eraseInOrder(colliders_, &c);
+    eraseInOrder(colliders_, c.creationOrder());
     c.system_ = nullptr;
     c.handle_.reset();
 }
@@ -298,7 +305,7 @@ void PhysicsSystem::attach(Collider2D& c, RigidBody2D* rb) {
                     &c);
         if (&c.gameObject() != &rb->gameObject()) rb->childColliders_ = true;
     } else {
-        insertInOrder(loose_, &c);
+        insertInOrder(loose_, ColliderEntry{c.creationOrder(), &c, &c.gameObject(), nullptr, 0});
         readPose(c.gameObject(), c.own_);
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -321,7 +328,7 @@ void PhysicsSystem::detach(Collider2D& c) {
                         [&](const Collider2D* x) { return &x->gameObject() != &rb->gameObject(); });
         c.attached_ = nullptr;
     } else if (c.own_.body) {
-        eraseInOrder(loose_, &c);
+        eraseInOrder(loose_, c.creationOrder());
         destroyBody(c.own_.body);
         c.own_.body = nullptr;
     }
@@ -393,8 +400,8 @@ void PhysicsSystem::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
 
 void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
     settings_.setLayersCollide(a, b, !ignore);
-    for (Collider2D* c : colliders_)
-        if (c->layer_ == a || c->layer_ == b) refilter(*c);
+    for (const ColliderEntry& e : colliders_)
+        if (e.layerSeen == a || e.layerSeen == b) refilter(*e.collider);
 }
 
 // ---- queries ----------------------------------------------------------------------------------------------
@@ -433,12 +440,12 @@ std::vector<Handle<Collider2D>> PhysicsSystem::overlapCircleAll(Vec2 centre, flo
 void PhysicsSystem::physicsStep(float dt) {
     refresh();
     // One walk over the bodies before the step and one after: each body's own work does not reach another.
-    for (size_t k = 0; k < bodies_.size(); ++k) {
-        prefetchAhead(bodies_, k);
-        if (k + kAhead < bodies_.size()) prefetch(bodies_[k + kAhead]->link_.body);
-        RigidBody2D* rb = bodies_[k];
-        syncBody(*rb);
-        beforeStep(*rb, dt);
+    const size_t n = bodies_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) prefetchBody(bodies_[k + kAhead]);
+        const BodyEntry& e = bodies_[k];
+        syncBody(*e.rb, *e.object);
+        beforeStep(*e.rb, dt);
     }
     syncLoose();
     contacts_.beginStep();
@@ -451,15 +458,16 @@ void PhysicsSystem::physicsStep(float dt) {
 // Layers and parents are plain values code may change at any time.
 void PhysicsSystem::refresh() {
     for (size_t k = 0; k < colliders_.size(); ++k) {
-        prefetchAhead(colliders_, k);
-        Collider2D* c = colliders_[k];
-        Object& o = c->gameObject();
-        if (o.layer != c->layer_) {
-            c->layer_ = o.layer;
+        if (k + kAhead < colliders_.size()) prefetch(colliders_[k + kAhead].object);
+        ColliderEntry& e = colliders_[k];
+        Collider2D* c = e.collider;
+        const Object& o = *e.object;
+        if (o.layer != e.layerSeen) {
+            e.layerSeen = c->layer_ = o.layer;
             refilter(*c);
         }
-        if (o.parent() != c->parentSeen_) {
-            c->parentSeen_ = o.parent();
+        if (o.parent() != e.parentSeen) {
+            e.parentSeen = o.parent();
             RigidBody2D* rb = carrierOf(*c);
             if (rb == c->attached_) continue;
             RigidBody2D* old = c->attached_;
@@ -488,6 +496,7 @@ bool PhysicsSystem::follow(Object& o, BodyLink& l) {
     l.rotation = r;
     l.bodyPosition = p;
     l.bodyAngle = radians(r);
+    contacts_.worldChanging();
     l.body->SetTransform(b2(p), l.bodyAngle);
     return true;
 }
@@ -497,30 +506,33 @@ void PhysicsSystem::fitShapes(Collider2D& c, BodyLink& l) {
     if (!close(toBody, c.toBody_)) rebuild(c);
 }
 
-void PhysicsSystem::syncBody(RigidBody2D& rb) {
-    const bool changed = follow(rb.gameObject(), rb.link_);
+void PhysicsSystem::syncBody(RigidBody2D& rb, Object& o) {
+    const bool changed = follow(o, rb.link_);
     if (!changed && !rb.childColliders_) return;
     for (Collider2D* c : rb.colliders_)
-        if (changed || &c->gameObject() != &rb.gameObject()) fitShapes(*c, rb.link_);
+        if (changed || &c->gameObject() != &o) fitShapes(*c, rb.link_);
 }
 
 void PhysicsSystem::syncLoose() {
-    for (Collider2D* c : loose_)
-        if (c->own_.body && follow(c->gameObject(), c->own_)) fitShapes(*c, c->own_);
+    for (const ColliderEntry& e : loose_) {
+        Collider2D* c = e.collider;
+        if (c->own_.body && follow(*e.object, c->own_)) fitShapes(*c, c->own_);
+    }
 }
 
 void PhysicsSystem::syncTransforms() {
-    for (RigidBody2D* rb : bodies_)
-        syncBody(*rb);
+    for (const BodyEntry& e : bodies_)
+        syncBody(*e.rb, *e.object);
     syncLoose();
 }
 
 void PhysicsSystem::beforeStep(RigidBody2D& body, float dt) {
     RigidBody2D* rb = &body;
+    RigidBody2D::Move& m = rb->move_;
+    if (!m.active && !rb->freezeX_ && !rb->freezeY_) return; // most bodies: nothing to prepare
     const Vec2 g = settings_.gravity;
     b2Body* b = rb->link_.body;
     if (b->GetType() == b2_staticBody) return;
-    RigidBody2D::Move& m = rb->move_;
     const Vec2 p = vec(b->GetPosition());
     if (rb->freezeX_ || rb->freezeY_) {
         rb->frozenAt_ = p;
@@ -584,33 +596,36 @@ void PhysicsSystem::afterStep(RigidBody2D& rb, b2Body* b) {
 // object under a moving body is carried by it; the next step's sync then moves its body along.
 void PhysicsSystem::writeBack() {
     writes_.clear();
-    for (size_t k = 0; k < bodies_.size(); ++k) {
-        prefetchAhead(bodies_, k);
-        if (k + kAhead < bodies_.size()) prefetch(bodies_[k + kAhead]->link_.body);
-        RigidBody2D* rb = bodies_[k];
-        b2Body* b = rb->link_.body;
+    const size_t n = bodies_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) prefetchBody(bodies_[k + kAhead]);
+        const BodyEntry& e = bodies_[k];
+        RigidBody2D* rb = e.rb;
+        b2Body* b = e.body;
         if (b->GetType() == b2_staticBody) continue;
         afterStep(*rb, b);
         const BodyLink& l = rb->link_;
         const Vec2 bp = vec(b->GetPosition());
         const float ba = b->GetAngle();
         if (bp == l.bodyPosition && ba == l.bodyAngle) continue;
-        const Object* parent = rb->gameObject().parent();
-        Write w{rb, parent ? parent->worldMatrix() : Mat3{}, bp, 0, ba != l.bodyAngle};
+        const Object* parent = e.object->parent();
+        Write w{rb, e.object, parent ? parent->worldMatrix() : Mat3{}, bp, bp, 0, ba, ba != l.bodyAngle};
         if (parent) w.localPosition = w.parent.inverse().apply(bp);
         if (w.rotate) w.localRotation = degrees(ba) - (parent ? w.parent.rotationDegrees() : 0.0f);
         writes_.push_back(w);
     }
     for (size_t k = 0; k < writes_.size(); ++k) {
-        if (k + kAhead < writes_.size()) prefetch(&writes_[k + kAhead].rb->gameObject());
+        if (k + kAhead < writes_.size()) {
+            prefetch<kBodyHot>(writes_[k + kAhead].rb);
+            prefetch(writes_[k + kAhead].object);
+        }
         const Write& w = writes_[k];
-        Object& o = w.rb->gameObject();
+        Object& o = *w.object;
         BodyLink& l = w.rb->link_;
         o.setLocalPosition(w.localPosition);
         if (w.rotate) o.setLocalRotation(w.localRotation);
-        const b2Body* b = l.body;
-        l.bodyPosition = vec(b->GetPosition());
-        l.bodyAngle = b->GetAngle();
+        l.bodyPosition = w.bodyPosition;
+        l.bodyAngle = w.bodyAngle;
         l.version = o.transformVersion();
         if (!o.parent()) {
             // The same as below, under the identity; most bodies never need it, so it waits.

@@ -73,7 +73,7 @@ class PhysicsSystem : public System {
     bool follow(Object& o, BodyLink& link);
     void fitShapes(Collider2D& c, BodyLink& link);
     void refresh();
-    void syncBody(RigidBody2D& rb);
+    void syncBody(RigidBody2D& rb, Object& o);
     void syncLoose();
     void beforeStep(RigidBody2D& rb, float dt);
     void afterStep(RigidBody2D& rb, b2Body* b);
@@ -83,15 +83,31 @@ class PhysicsSystem : public System {
     LayerFilter filter_{settings_};
     ContactTracker contacts_;
     std::unique_ptr<b2World> world_;
-    // By creation order, so every pass runs in the same order; contiguous, as every step walks them.
-    std::vector<RigidBody2D*> bodies_;
-    std::vector<Collider2D*> colliders_;
-    std::vector<Collider2D*> loose_; // those on their own static body
+    // By creation order, so every pass runs in the same order; contiguous, as every step walks them. Each
+    // entry names what its walk reads, so the component, its object and its body can be fetched ahead at
+    // once.
+    struct BodyEntry {
+        uint64_t seq;
+        RigidBody2D* rb;
+        Object* object;
+        b2Body* body;
+    };
+    struct ColliderEntry {
+        uint64_t seq;
+        Collider2D* collider;
+        Object* object;
+        Object* parentSeen; // the object's parent and layer when physics last looked (the layer is also the
+        int layerSeen;      // collider's own, for the contact filter)
+    };
+    std::vector<BodyEntry> bodies_;
+    std::vector<ColliderEntry> colliders_;
+    std::vector<ColliderEntry> loose_; // those on their own static body
     struct Write {
         RigidBody2D* rb;
+        Object* object;
         Mat3 parent;
-        Vec2 localPosition;
-        float localRotation;
+        Vec2 localPosition, bodyPosition;
+        float localRotation, bodyAngle;
         bool rotate;
     };
     std::vector<Write> writes_;

@@ -68,20 +68,9 @@ class RigidBody2D : public Behaviour {
     friend class ContactTracker;
     void refreshBody();
 
-    BodyType type_ = BodyType::Dynamic;
-    float gravityScale_ = 1;
-    float mass_ = 1;
-    float linearDrag_ = 0;
-    bool fixedRotation_ = false;
+    // What every physics step reads and writes comes first, beside the base's few fields.
     bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
-
-    PhysicsSystem* system_ = nullptr;
-    BodyLink link_;
-    Handle<RigidBody2D> handle_;         // held while in the world
-    std::vector<Collider2D*> colliders_; // in creation order
-    bool childColliders_ = false;        // one of them is on another object (below this one)
-    Vec2 velocity_;                      // kept while there is no body
-
+    bool childColliders_ = false; // one of the colliders is on another object (below this one)
     struct Move {
         bool active = false;
         Vec2 target;
@@ -91,7 +80,18 @@ class RigidBody2D : public Behaviour {
         int stepsLeft = 0;
         bool stepping = false; // set for the step in flight
     } move_;
+    BodyLink link_;
     Vec2 frozenAt_;
+
+    BodyType type_ = BodyType::Dynamic;
+    float gravityScale_ = 1;
+    float mass_ = 1;
+    float linearDrag_ = 0;
+    bool fixedRotation_ = false;
+    PhysicsSystem* system_ = nullptr;
+    Handle<RigidBody2D> handle_;         // held while in the world
+    std::vector<Collider2D*> colliders_; // in creation order
+    Vec2 velocity_;                      // kept while there is no body
 };
 
 } // namespace engine
