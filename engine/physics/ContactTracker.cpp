@@ -81,8 +81,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     approach_.push_back({{a, b}, rel});
 }
 
-void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact) {
-    if (!ca || !cb || ca == cb || !ca->body_ || !cb->body_) return;
+int32_t ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact) {
+    if (!ca || !cb || ca == cb || !ca->body_ || !cb->body_) return -1;
     const bool flip = ca->creationOrder() > cb->creationOrder();
     if (flip) std::swap(ca, cb);
     Pair& p = found_.emplace_back();
@@ -106,11 +106,51 @@ void ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact
         p.flipped = flip ? 1 : 0;
     }
     order_.push({p.a, p.b * 2 + (trigger ? 1 : 0)});
+    return static_cast<int32_t>(found_.size() - 1);
+}
+
+void ContactTracker::addSensorPair(Collider2D* ca, Collider2D* cb) {
+    if (const int32_t at = add(ca, cb, true, nullptr); at >= 0) sensorFound_.push_back(at);
 }
 
 void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     found_.clear();
     order_.clear();
+    sensorFound_.clear();
+    listTouching(world);
+    steady_ = false;
+    bool sensorsDone = false;
+    if (reusable_ && sameTouching()) {
+        sensorOverlaps(world, filter);
+        if (sameSensorPairs()) {
+            steady_ = true;
+            stayAll();
+            return;
+        }
+        // Taken again after the contacts' pairs, in the order a full gathering makes them.
+        stash_.swap(found_);
+        order_.clear();
+        sensorFound_.clear();
+        sensorsDone = true;
+    }
+    addTouching();
+    if (sensorsDone) {
+        for (Pair& p : stash_) {
+            order_.push({p.a, p.b * 2 + 1});
+            sensorFound_.push_back(static_cast<int32_t>(found_.size()));
+            found_.push_back(std::move(p));
+        }
+        stash_.clear();
+    } else {
+        sensorOverlaps(world, filter);
+    }
+    joinFixturePairs();
+    std::sort(approach_.begin(), approach_.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    remember();
+}
+
+void ContactTracker::listTouching(b2World& world) {
     touchingNow_.clear();
     // Box2D keeps its list in the same order from step to step, so last step's list says which contacts
     // come next; reading a stale entry early is harmless.
@@ -125,7 +165,11 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
         if (c->IsTouching() && c->IsEnabled()) touchingNow_.push_back(c);
     }
     listed_.resize(at);
+}
+
+void ContactTracker::addTouching() {
     const size_t n = touchingNow_.size();
+    touchFound_.assign(n, -1);
     for (size_t k = 0; k < n; ++k) {
         if (k + 2 * kAhead < n) {
             prefetch(touchingNow_[k + 2 * kAhead]->GetFixtureA());
@@ -141,11 +185,15 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
         b2Contact* c = touchingNow_[k];
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        add(Collider2D::fromFixture(fa), Collider2D::fromFixture(fb), fa->IsSensor() || fb->IsSensor(), c);
+        touchFound_[k] = add(Collider2D::fromFixture(fa), Collider2D::fromFixture(fb),
+                             fa->IsSensor() || fb->IsSensor(), c);
     }
-    sensorOverlaps(world, filter);
-    // Several fixtures of one collider (capsules, cut outlines) make one pair.
+}
+
+// Several fixtures of one collider (capsules, cut outlines) make one pair; survivor_ says which.
+void ContactTracker::joinFixturePairs() {
     foundOrder_.clear();
+    survivor_.resize(found_.size());
     for (const uint32_t r : order_.sorted()) {
         if (!foundOrder_.empty() && found_[foundOrder_.back()].sameKey(found_[r])) {
             // Every touching contact has a point, so four of them fill the collision.
@@ -155,12 +203,69 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
                 into.flipped |= from.flipped << into.contactCount;
                 into.contacts[into.contactCount++] = from.contacts[0];
             }
+            survivor_[r] = static_cast<int32_t>(foundOrder_.back());
             continue;
         }
+        survivor_[r] = static_cast<int32_t>(r);
         foundOrder_.push_back(r);
     }
-    std::sort(approach_.begin(), approach_.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
+}
+
+// What this gathering found, by the indices its pairs keep once the merge makes them the held ones.
+void ContactTracker::remember() {
+    touches_.resize(touchingNow_.size());
+    for (size_t k = 0; k < touchingNow_.size(); ++k) {
+        const b2Contact* c = touchingNow_[k];
+        const int32_t f = touchFound_[k];
+        touches_[k] = {c, c->GetFixtureA(), c->GetFixtureB(), f < 0 ? -1 : survivor_[f]};
+    }
+    sensorPairs_.clear();
+    for (const int32_t f : sensorFound_)
+        sensorPairs_.push_back(survivor_[f]);
+    reusable_ = true;
+}
+
+// The same contacts, between the same fixtures, of colliders that stayed in the world on the same bodies.
+bool ContactTracker::sameTouching() const {
+    if (touchingNow_.size() != touches_.size()) return false;
+    for (size_t k = 0; k < touches_.size(); ++k) {
+        const b2Contact* c = touchingNow_[k];
+        const Touch& t = touches_[k];
+        if (c != t.contact || c->GetFixtureA() != t.a || c->GetFixtureB() != t.b) return false;
+        if (t.pair < 0) return false;
+        const Pair& p = held_[t.pair];
+        const Collider2D* ca = Collider2D::fromFixture(t.a);
+        const Collider2D* cb = Collider2D::fromFixture(t.b);
+        if (ca != p.ca) std::swap(ca, cb);
+        if (ca != p.ca || cb != p.cb || p.trigger != (t.a->IsSensor() || t.b->IsSensor())) return false;
+        if (ca->generation_ != p.genA || cb->generation_ != p.genB || ca->attached_ != p.bodyA ||
+            cb->attached_ != p.bodyB)
+            return false;
+    }
+    return true;
+}
+
+bool ContactTracker::sameSensorPairs() const {
+    if (sensorFound_.size() != sensorPairs_.size()) return false;
+    for (size_t k = 0; k < sensorPairs_.size(); ++k) {
+        const Pair& f = found_[sensorFound_[k]];
+        const Pair& h = held_[sensorPairs_[k]];
+        if (!f.sameKey(h) || f.genA != h.genA || f.genB != h.genB || f.bodyA != h.bodyA || f.bodyB != h.bodyB)
+            return false;
+    }
+    return true;
+}
+
+// Every held pair stays: only what a step changes is written, as the merge would have.
+void ContactTracker::stayAll() {
+    events_.clear();
+    for (const uint32_t i : heldOrder_) {
+        Pair& p = held_[i];
+        p.relative = vec(p.cb->body_->GetLinearVelocity()) - vec(p.ca->body_->GetLinearVelocity());
+        p.points = -1;
+        events_.push_back({Phase::Stay, false, i});
+    }
+    found_.clear();
 }
 
 void ContactTracker::findSensors(b2World& world) {
@@ -209,7 +314,7 @@ void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
         if (s.queried && !nearMoved(box)) {
             // Nothing that could touch it moved, and it did not move either: what it touched, it touches.
             for (const OverlapSeen& e : s.seen)
-                if (e.hit) add(cf, Collider2D::fromFixture(e.other), true, nullptr);
+                if (e.hit) addSensorPair(cf, Collider2D::fromFixture(e.other));
             continue;
         }
         s.queried = true;
@@ -242,7 +347,7 @@ void ContactTracker::sensorOverlaps(b2World& world, const LayerFilter& filter) {
                 s.next.push_back(*was);
             else
                 s.next.push_back({g, xf, xg, b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xg)});
-            if (s.next.back().hit) add(cf, cg, true, nullptr);
+            if (s.next.back().hit) addSensorPair(cf, cg);
         }
         s.seen.swap(s.next);
     }
@@ -337,7 +442,8 @@ void ContactTracker::merge() {
 }
 
 void ContactTracker::deliver() {
-    merge();
+    if (!steady_) merge();
+    steady_ = false;
     points_.clear();
     delivering_ = true;
     auto pairOf = [&](const Event& e) -> const Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
@@ -431,6 +537,7 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side&
 }
 
 void ContactTracker::dropDead() {
+    reusable_ = false;
     std::erase_if(heldOrder_, [&](uint32_t i) {
         Pair& p = held_[i];
         if (p.ha.alive() || p.hb.alive()) return false;
@@ -445,6 +552,9 @@ void ContactTracker::dropDead() {
 
 void ContactTracker::clear() {
     delivering_ = false;
+    reusable_ = steady_ = false;
+    touches_.clear();
+    sensorPairs_.clear();
     points_.clear();
     sensors_.clear();
     still_.clear();

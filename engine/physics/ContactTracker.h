@@ -104,7 +104,15 @@ class ContactTracker : public b2ContactListener {
         uint32_t knownHooks[2];
     };
 
-    void add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact);
+    int32_t add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact);
+    void addSensorPair(Collider2D* ca, Collider2D* cb);
+    void listTouching(b2World& world);
+    void addTouching();
+    void joinFixturePairs();
+    bool sameTouching() const;
+    bool sameSensorPairs() const;
+    void stayAll();
+    void remember();
     void sensorOverlaps(b2World& world, const LayerFilter& filter);
     void merge();
     void hold(Pair& p);
@@ -125,6 +133,20 @@ class ContactTracker : public b2ContactListener {
     bool delivering_ = false;
     std::vector<b2Contact*> touchingNow_;
     std::vector<b2Contact*> listed_; // Box2D's contact list as last walked
+    // The last full gathering: each touching contact with its fixtures and the held pair it joined (-1:
+    // none), and the held pairs the sensor queries made, in the order they came. A step that finds just
+    // these again is steady: the held pairs stay where they are and are only brought up to date.
+    struct Touch {
+        const b2Contact* contact;
+        const b2Fixture* a;
+        const b2Fixture* b;
+        int32_t pair;
+    };
+    std::vector<Touch> touches_;
+    std::vector<int32_t> touchFound_, sensorFound_, survivor_, sensorPairs_;
+    std::vector<Pair> stash_;
+    bool reusable_ = false; // the record above names the held pairs
+    bool steady_ = false;
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;
     // The triggers on bodies Box2D does not pair with others, found again only after shapes came or went,

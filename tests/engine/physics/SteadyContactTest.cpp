@@ -1,0 +1,64 @@
+#include "PhysicsTest.h"
+
+using namespace engine;
+
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class StayVelocity : public Behaviour {
+    ENGINE_BEHAVIOUR(StayVelocity, Behaviour)
+  public:
+    Vec2 relative;
+    int stays = 0;
+    void onCollisionStay2D(Collision2D& c) override {
+        relative = c.relativeVelocity();
+        ++stays;
+    }
+};
+
+} // namespace
+
+ENGINE_REGISTER(StayVelocity)
+
+// While nothing starts or stops touching, each step's pairs are last step's brought up to date. These are the
+// changes between two steps that Box2D's contact list alone does not show.
+class SteadyContactTest : public PhysicsTest {
+  protected:
+    Handle<Object> ground, crate;
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        ground = make("Ground", at({0, 0}).size({10, 1}));
+        crate = make("Crate", at({0, 1}).size({0.5f, 0.5f}).body(BodyType::Dynamic));
+        steps(40);
+        ContactLog::journal().clear();
+    }
+};
+
+// Box2D hands the collider's new fixture, and then the new contact, the memory of the old ones.
+TEST_F(SteadyContactTest, AColliderSwitchedOffAndOnBetweenStepsEndsItsPairAndEntersAgain) {
+    col(crate).setEnabled(false);
+    col(crate).setEnabled(true);
+    steps(3);
+    EXPECT_EQ(ContactLog::of("Crate"),
+              (Calls{"collisionExit Ground", "collisionEnter Ground", "collisionStay Ground"}));
+}
+
+TEST_F(SteadyContactTest, ASolidTurnedTriggerAndBackBetweenStepsEndsItsPairAndEntersAgain) {
+    col(crate).setTrigger(true);
+    col(crate).setTrigger(false);
+    steps(3);
+    EXPECT_EQ(ContactLog::of("Crate"),
+              (Calls{"collisionExit Ground", "collisionEnter Ground", "collisionStay Ground"}));
+}
+
+TEST_F(SteadyContactTest, StayCallsKeepComingWithTheVelocityOfTheirStep) {
+    auto seen = crate->addComponent<StayVelocity>();
+    steps(5);
+    EXPECT_EQ(seen->stays, 5);
+    EXPECT_NEAR(seen->relative.x, 0, 1e-3);
+    body(crate).setVelocity({3, 0});
+    steps(1);
+    EXPECT_EQ(ContactLog::of("Crate"), (Calls{"collisionStay Ground"}));
+    EXPECT_LT(seen->relative.x, -2) << "seen from the sliding crate, the ground goes the other way";
+}
