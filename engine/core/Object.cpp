@@ -121,6 +121,7 @@ Handle<Behaviour> Object::attach(std::unique_ptr<Behaviour> b) {
     raw->owner_ = this;
     raw->contactHooks_ = static_cast<uint8_t>(raw->type().contactHooks);
     components_.push_back(std::move(b));
+    ++componentsVersion_;
     // On a destroyed object the behaviour is born removed: the frame's lists must never hold it.
     if (inWorld_)
         world_->componentAdded(*raw);

@@ -31,10 +31,11 @@ class alignas(64) Object : public std::enable_shared_from_this<Object> {
   private:
     bool activeSelf_ = true;
     bool inWorld_ = true;
+    uint32_t componentsVersion_ = 1;
+    std::vector<std::unique_ptr<Behaviour>> components_;
     bool constructing_ = false; // built by the loader: creation calls wait for the batch to finish
     bool persistent_ = false;
     bool destroyRequested_ = false;
-    std::vector<std::unique_ptr<Behaviour>> components_;
 
   public:
     Object(World& world, std::string name);
@@ -106,6 +107,8 @@ class alignas(64) Object : public std::enable_shared_from_this<Object> {
     template <class T> std::vector<Handle<T>> getComponentsInChildren(bool includeInactive = false) const;
     template <class T> Handle<T> getComponentInParent() const;
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    // Changes whenever a component comes or goes, so what was looked up in the list can be kept until then.
+    uint32_t componentsVersion() const { return componentsVersion_; }
     Handle<Behaviour> componentHandle(const Behaviour& b) const;
 
     bool persistent() const { return persistent_; }

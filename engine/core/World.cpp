@@ -365,6 +365,7 @@ void World::removeComponent(Behaviour& b) {
     if (it != o.components_.end()) {
         o.removedComponents_.push_back(std::move(*it));
         o.components_.erase(it);
+        ++o.componentsVersion_;
     }
     b.releaseReferences();
     graveyard_.push_back(o.shared_from_this());

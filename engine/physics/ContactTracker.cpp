@@ -120,9 +120,9 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     listTouching(world);
     steady_ = false;
     bool sensorsDone = false;
-    if (reusable_ && sameTouching()) {
+    if (reusable_ && refreshTouching()) {
         sensorOverlaps(world, filter);
-        if (sameSensorPairs()) {
+        if (refreshSensorPairs()) {
             steady_ = true;
             stayAll();
             return;
@@ -225,15 +225,18 @@ void ContactTracker::remember() {
     reusable_ = true;
 }
 
-// The same contacts, between the same fixtures, of colliders that stayed in the world on the same bodies.
-bool ContactTracker::sameTouching() const {
+// The same contacts, between the same fixtures, of colliders that stayed in the world on the same bodies:
+// then the pairs they make are brought up to date as the gathering would (a pair found again only stays, so
+// updating it early changes nothing if a later contact differs).
+bool ContactTracker::refreshTouching() {
     if (touchingNow_.size() != touches_.size()) return false;
     for (size_t k = 0; k < touches_.size(); ++k) {
+        if (k + kAhead < touches_.size() && touches_[k + kAhead].pair >= 0)
+            prefetch(&held_[touches_[k + kAhead].pair]);
         const b2Contact* c = touchingNow_[k];
         const Touch& t = touches_[k];
-        if (c != t.contact || c->GetFixtureA() != t.a || c->GetFixtureB() != t.b) return false;
-        if (t.pair < 0) return false;
-        const Pair& p = held_[t.pair];
+        if (c != t.contact || c->GetFixtureA() != t.a || c->GetFixtureB() != t.b || t.pair < 0) return false;
+        Pair& p = held_[t.pair];
         const Collider2D* ca = Collider2D::fromFixture(t.a);
         const Collider2D* cb = Collider2D::fromFixture(t.b);
         if (ca != p.ca) std::swap(ca, cb);
@@ -241,30 +244,29 @@ bool ContactTracker::sameTouching() const {
         if (ca->generation_ != p.genA || cb->generation_ != p.genB || ca->attached_ != p.bodyA ||
             cb->attached_ != p.bodyB)
             return false;
+        p.relative = vec(cb->body_->GetLinearVelocity()) - vec(ca->body_->GetLinearVelocity());
+        p.points = -1;
     }
     return true;
 }
 
-bool ContactTracker::sameSensorPairs() const {
+bool ContactTracker::refreshSensorPairs() {
     if (sensorFound_.size() != sensorPairs_.size()) return false;
     for (size_t k = 0; k < sensorPairs_.size(); ++k) {
         const Pair& f = found_[sensorFound_[k]];
-        const Pair& h = held_[sensorPairs_[k]];
+        Pair& h = held_[sensorPairs_[k]];
         if (!f.sameKey(h) || f.genA != h.genA || f.genB != h.genB || f.bodyA != h.bodyA || f.bodyB != h.bodyB)
             return false;
+        h.relative = f.relative;
     }
     return true;
 }
 
-// Every held pair stays: only what a step changes is written, as the merge would have.
+// Every held pair stays.
 void ContactTracker::stayAll() {
     events_.clear();
-    for (const uint32_t i : heldOrder_) {
-        Pair& p = held_[i];
-        p.relative = vec(p.cb->body_->GetLinearVelocity()) - vec(p.ca->body_->GetLinearVelocity());
-        p.points = -1;
+    for (const uint32_t i : heldOrder_)
         events_.push_back({Phase::Stay, false, i});
-    }
     found_.clear();
 }
 
@@ -426,6 +428,8 @@ void ContactTracker::merge() {
                     c.bodyObjB = p.bodyObjB;
                     c.bodyHooksA = p.bodyHooksA;
                     c.bodyHooksB = p.bodyHooksB;
+                    c.heardA = p.heardA;
+                    c.heardB = p.heardB;
                 } else {
                     hold(c);
                 }
@@ -446,7 +450,7 @@ void ContactTracker::deliver() {
     steady_ = false;
     points_.clear();
     delivering_ = true;
-    auto pairOf = [&](const Event& e) -> const Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
+    auto pairOf = [&](const Event& e) -> Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
     const size_t n = events_.size();
     for (size_t k = 0; k < n; ++k) {
         if (k + 3 * kAhead < n) {
@@ -471,24 +475,49 @@ void ContactTracker::deliver() {
     foundOrder_.clear();
 }
 
-void ContactTracker::send(const Event& e, const Pair& p) {
-    const Side a{{p.objA, p.bodyObjA}, {p.ha.get(), p.ra.get()}, {p.hooksA, p.bodyHooksA}};
-    const Side b{{p.objB, p.bodyObjB}, {p.hb.get(), p.rb.get()}, {p.hooksB, p.bodyHooksB}};
+void ContactTracker::send(const Event& e, Pair& p) {
+    const Side a{{p.objA, p.bodyObjA},
+                 {p.ha.get(), p.ra.get()},
+                 {p.hooksA, p.bodyHooksA},
+                 p.bodyObjA ? nullptr : &p.heardA};
+    const Side b{{p.objB, p.bodyObjB},
+                 {p.hb.get(), p.rb.get()},
+                 {p.hooksB, p.bodyHooksB},
+                 p.bodyObjB ? nullptr : &p.heardB};
     sendSide(*p.ha, p.ra.get(), a, *p.hb, p.rb.get(), p, e, true);
     sendSide(*p.hb, p.rb.get(), b, *p.ha, p.ra.get(), p, e, false);
 }
 
 // Behaviours that do not override the callback are left out: calling them would do nothing.
-template <class F> void ContactTracker::notify(Object& o, uint32_t hook, const Side& side, F&& call) {
+// Behaviours that do not override the callback are left out: calling them would do nothing. `kind` is every
+// hook of the pair's kind (trigger or collision): an object with one behaviour of that kind keeps it in the
+// pair, so later calls need not read the object's component list.
+template <class F>
+void ContactTracker::notify(Object& o, uint32_t hook, uint32_t kind, const Side& side, F&& call) {
     if (!o.alive() || !o.activeInHierarchy()) return;
+    auto hooksOf = [&](const Behaviour* b) {
+        return b == side.known[0]   ? side.knownHooks[0]
+               : b == side.known[1] ? side.knownHooks[1]
+                                    : b->contactHooks();
+    };
+    Pair::Heard* heard = side.heard;
+    if (heard && heard->version == o.componentsVersion()) {
+        Behaviour* b = heard->listener;
+        if (b && (hooksOf(b) & hook) && b->alive()) call(*b);
+        return;
+    }
     const size_t start = receivers_.size();
+    Behaviour* only = nullptr;
+    int ofKind = 0;
     for (const auto& c : o.components()) {
-        const Behaviour* b = c.get();
-        const uint32_t h = b == side.known[0]   ? side.knownHooks[0]
-                           : b == side.known[1] ? side.knownHooks[1]
-                                                : b->contactHooks();
+        const uint32_t h = hooksOf(c.get());
+        if (h & kind) {
+            only = c.get();
+            ++ofKind;
+        }
         if (h & hook) receivers_.push_back(c.get());
     }
+    if (heard) *heard = ofKind <= 1 ? Pair::Heard{only, o.componentsVersion()} : Pair::Heard{};
     const size_t end = receivers_.size();
     for (size_t k = start; k < end; ++k) {
         if (!o.alive() || !o.activeInHierarchy()) break;
@@ -506,14 +535,15 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side&
     if (p.trigger) {
         for (Object* o : side.targets) {
             if (!o) continue;
-            notify(*o, triggerHook, side, [&](Behaviour& b) {
-                if (phase == Phase::Enter)
-                    b.onTriggerEnter2D(other);
-                else if (phase == Phase::Stay)
-                    b.onTriggerStay2D(other);
-                else
-                    b.onTriggerExit2D(other);
-            });
+            notify(*o, triggerHook, HookTriggerEnter | HookTriggerStay | HookTriggerExit, side,
+                   [&](Behaviour& b) {
+                       if (phase == Phase::Enter)
+                           b.onTriggerEnter2D(other);
+                       else if (phase == Phase::Stay)
+                           b.onTriggerStay2D(other);
+                       else
+                           b.onTriggerExit2D(other);
+                   });
         }
         return;
     }
@@ -525,14 +555,15 @@ void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side&
     }
     for (Object* o : side.targets) {
         if (!o) continue;
-        notify(*o, collisionHook, side, [&](Behaviour& b) {
-            if (phase == Phase::Enter)
-                b.onCollisionEnter2D(c);
-            else if (phase == Phase::Stay)
-                b.onCollisionStay2D(c);
-            else
-                b.onCollisionExit2D(c);
-        });
+        notify(*o, collisionHook, HookCollisionEnter | HookCollisionStay | HookCollisionExit, side,
+               [&](Behaviour& b) {
+                   if (phase == Phase::Enter)
+                       b.onCollisionEnter2D(c);
+                   else if (phase == Phase::Stay)
+                       b.onCollisionStay2D(c);
+                   else
+                       b.onCollisionExit2D(c);
+               });
     }
 }
 

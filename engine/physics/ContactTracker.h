@@ -77,6 +77,12 @@ class ContactTracker : public b2ContactListener {
         // the k-th one's first fixture is b's. Their points are worked out only when asked for.
         std::array<b2Contact*, 4> contacts;
         int32_t points = -1; // where in points_ they are, once worked out
+        // The one behaviour of each side's object that hears this kind of call (null: none), while the
+        // object's component list is as it was then (version 0: not known, or more than one).
+        struct Heard {
+            Behaviour* listener = nullptr;
+            uint32_t version = 0;
+        } heardA, heardB;
         // The contact callbacks the colliders and bodies override, read while they are at hand.
         uint8_t hooksA, hooksB, bodyHooksA = 0, bodyHooksB = 0;
         uint8_t contactCount = 0, flipped = 0;
@@ -102,6 +108,7 @@ class ContactTracker : public b2ContactListener {
         Object* targets[2];
         const Behaviour* known[2];
         uint32_t knownHooks[2];
+        Pair::Heard* heard; // when the side has one object
     };
 
     int32_t add(Collider2D* ca, Collider2D* cb, bool trigger, b2Contact* contact);
@@ -109,8 +116,8 @@ class ContactTracker : public b2ContactListener {
     void listTouching(b2World& world);
     void addTouching();
     void joinFixturePairs();
-    bool sameTouching() const;
-    bool sameSensorPairs() const;
+    bool refreshTouching();
+    bool refreshSensorPairs();
     void stayAll();
     void remember();
     void sensorOverlaps(b2World& world, const LayerFilter& filter);
@@ -118,10 +125,10 @@ class ContactTracker : public b2ContactListener {
     void hold(Pair& p);
     const Points& resolve(Pair& p);
     void resolveAll();
-    void send(const Event& e, const Pair& p);
+    void send(const Event& e, Pair& p);
     void sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
                   RigidBody2D* otherBody, const Pair& p, const Event& e, bool isA);
-    template <class F> void notify(Object& o, uint32_t hook, const Side& side, F&& call);
+    template <class F> void notify(Object& o, uint32_t hook, uint32_t kind, const Side& side, F&& call);
 
     // Pairs stay where they were gathered; the orders index them by key, one pair per key. held_ is what
     // touches now; found_ is this step's gathering until the merge swaps them, then the last step's pairs.

@@ -62,3 +62,15 @@ TEST_F(SteadyContactTest, StayCallsKeepComingWithTheVelocityOfTheirStep) {
     EXPECT_EQ(ContactLog::of("Crate"), (Calls{"collisionStay Ground"}));
     EXPECT_LT(seen->relative.x, -2) << "seen from the sliding crate, the ground goes the other way";
 }
+
+TEST_F(SteadyContactTest, BehavioursAddedOrRemovedDuringATouchHearOrStopHearingAtOnce) {
+    auto seen = crate->addComponent<StayVelocity>();
+    steps(2);
+    EXPECT_EQ(seen->stays, 2);
+    EXPECT_EQ(ContactLog::count("Crate collisionStay Ground"), 2);
+    world().destroy(*crate->getComponent<ContactLog>());
+    steps(1); // the destruction takes effect at the end of the frame
+    steps(2);
+    EXPECT_EQ(seen->stays, 5);
+    EXPECT_EQ(ContactLog::count("Crate collisionStay Ground"), 3);
+}
