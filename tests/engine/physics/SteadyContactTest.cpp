@@ -28,6 +28,10 @@ class SteadyContactTest : public PhysicsTest {
     Handle<Object> ground, crate;
     void SetUp() override {
         PhysicsTest::SetUp();
+        settle();
+    }
+    // A crate come to rest on the ground, with the journal cleared.
+    void settle() {
         ground = make("Ground", at({0, 0}).size({10, 1}));
         crate = make("Crate", at({0, 1}).size({0.5f, 0.5f}).body(BodyType::Dynamic));
         steps(40);
@@ -35,21 +39,33 @@ class SteadyContactTest : public PhysicsTest {
     }
 };
 
-// Box2D hands the collider's new fixture, and then the new contact, the memory of the old ones.
-TEST_F(SteadyContactTest, AColliderSwitchedOffAndOnBetweenStepsEndsItsPairAndEntersAgain) {
-    col(crate).setEnabled(false);
-    col(crate).setEnabled(true);
-    steps(3);
-    EXPECT_EQ(ContactLog::of("Crate"),
-              (Calls{"collisionExit Ground", "collisionEnter Ground", "collisionStay Ground"}));
-}
-
-TEST_F(SteadyContactTest, ASolidTurnedTriggerAndBackBetweenStepsEndsItsPairAndEntersAgain) {
-    col(crate).setTrigger(true);
-    col(crate).setTrigger(false);
-    steps(3);
-    EXPECT_EQ(ContactLog::of("Crate"),
-              (Calls{"collisionExit Ground", "collisionEnter Ground", "collisionStay Ground"}));
+// Changes undone before the next step: Box2D hands the collider's new fixture, and then the new contact, the
+// memory of the old ones, yet the pair ends and enters again.
+TEST_F(SteadyContactTest, AColliderChangedAndChangedBackBetweenStepsEndsItsPairAndEntersAgain) {
+    struct Case {
+        const char* name;
+        void (*change)(Collider2D&);
+    } cases[] = {
+        {"switched off and on",
+         [](Collider2D& c) {
+             c.setEnabled(false);
+             c.setEnabled(true);
+         }},
+        {"turned trigger and back",
+         [](Collider2D& c) {
+             c.setTrigger(true);
+             c.setTrigger(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().unloadScene();
+        settle();
+        c.change(col(crate));
+        steps(3);
+        EXPECT_EQ(ContactLog::of("Crate"),
+                  (Calls{"collisionExit Ground", "collisionEnter Ground", "collisionStay Ground"}));
+    }
 }
 
 TEST_F(SteadyContactTest, StayCallsKeepComingWithTheVelocityOfTheirStep) {
