@@ -1,6 +1,8 @@
 #include "engine/physics/Collision2D.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -15,17 +17,13 @@ Collision2D::Collision2D(const Collision2D& o)
     count_ = static_cast<int>(points.size());
 }
 
+static_assert(std::is_trivially_destructible_v<Collision2D>);
+
 Collision2D& Collision2D::operator=(const Collision2D& o) {
-    if (this == &o) return *this;
-    const auto points = o.contacts();
-    other_ = o.other_;
-    own_ = o.own_;
-    otherBody_ = o.otherBody_;
-    ownBody_ = o.ownBody_;
-    relative_ = o.relative_;
-    std::copy(points.begin(), points.end(), points_.begin());
-    count_ = static_cast<int>(points.size());
-    source_ = nullptr;
+    if (this != &o) { // as the copy does: plain values, nothing to release
+        this->~Collision2D();
+        new (this) Collision2D(o);
+    }
     return *this;
 }
 

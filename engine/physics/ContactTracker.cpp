@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/LayerFilter.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/RigidBody2D.h"
 
 namespace engine {
@@ -27,22 +28,10 @@ struct Candidates : b2QueryCallback {
     }
 };
 
-// The contact passes read objects scattered over memory, one after another: asking for the next ones early
-// lets their reads overlap.
 constexpr size_t kAhead = 12;
-inline void prefetch(const void* p) {
-    __builtin_prefetch(p);
-}
-// A pair's key, colliders and objects fill its first cache line, its handles the next.
-inline void prefetchPair(const void* p) {
-    prefetch(p);
-    prefetch(static_cast<const char*>(p) + 64);
-}
-// An object's flags, parent and transform fill its first cache line, its component list the next.
-inline void prefetchObject(const Object* o) {
-    prefetch(o);
-    prefetch(reinterpret_cast<const char*>(o) + 64);
-}
+// A pair's key, colliders and objects fill its first cache line, its handles the next; an object's flags,
+// parent and transform fill its first line, its component list the next.
+constexpr size_t kPairHot = 128, kObjectHot = 128;
 
 bool samePose(const b2Transform& x, const b2Transform& y) {
     return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
@@ -405,8 +394,8 @@ void ContactTracker::merge() {
     events_.clear();
     size_t i = 0, j = 0;
     while (i < heldOrder_.size() || j < foundOrder_.size()) {
-        if (i + 2 * kAhead < heldOrder_.size()) prefetchPair(&held_[heldOrder_[i + 2 * kAhead]]);
-        if (j + 2 * kAhead < foundOrder_.size()) prefetchPair(&found_[foundOrder_[j + 2 * kAhead]]);
+        if (i + 2 * kAhead < heldOrder_.size()) prefetch<kPairHot>(&held_[heldOrder_[i + 2 * kAhead]]);
+        if (j + 2 * kAhead < foundOrder_.size()) prefetch<kPairHot>(&found_[foundOrder_[j + 2 * kAhead]]);
         if (j == foundOrder_.size() ||
             (i < heldOrder_.size() && held_[heldOrder_[i]] < found_[foundOrder_[j]])) {
             events_.push_back({Phase::Exit, true, heldOrder_[i++]});
@@ -454,12 +443,12 @@ void ContactTracker::deliver() {
     const size_t n = events_.size();
     for (size_t k = 0; k < n; ++k) {
         if (k + 3 * kAhead < n) {
-            prefetchPair(&pairOf(events_[k + 3 * kAhead]));
+            prefetch<kPairHot>(&pairOf(events_[k + 3 * kAhead]));
         }
         if (k + 2 * kAhead < n) {
             const Pair& next = pairOf(events_[k + 2 * kAhead]);
-            prefetchObject(next.objA);
-            prefetchObject(next.objB);
+            prefetch<kObjectHot>(next.objA);
+            prefetch<kObjectHot>(next.objB);
         }
         if (k + kAhead < n) {
             const Pair& next = pairOf(events_[k + kAhead]);

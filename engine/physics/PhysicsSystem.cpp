@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/ShapeList.h"
 
@@ -71,15 +72,7 @@ void readPose(const Object& o, BodyLink& l) {
     l.rotation = l.world.rotationDegrees();
 }
 
-// The per-step walks read components, objects and Box2D bodies scattered over memory, one after another:
-// asking for a later entry's lines early lets their reads overlap.
 constexpr size_t kAhead = 24;
-template <size_t Bytes = 1> inline void prefetch(const void* p) {
-    const char* c = static_cast<const char*>(p);
-    for (size_t at = 0; at < Bytes; at += 64)
-        __builtin_prefetch(c + at);
-    if constexpr (Bytes > 64) __builtin_prefetch(c + Bytes - 1);
-}
 // A body's per-step fields lie within its first bytes; so do a Box2D body's type, pose and velocity.
 constexpr size_t kBodyHot = 184, kB2BodyHot = 72;
 // An object's parent, transform, layer and flags fill its first cache line.
