@@ -57,6 +57,7 @@ b2AABB boundsOf(const b2Body* body) {
 } // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
+    touchChanged_ = true;
     const Collider2D* ca = Collider2D::fromFixture(contact->GetFixtureA());
     const Collider2D* cb = Collider2D::fromFixture(contact->GetFixtureB());
     if (!ca || !cb) return;
@@ -89,6 +90,7 @@ int32_t ContactTracker::add(Collider2D* ca, Collider2D* cb, bool trigger, b2Cont
     p.hooksA = static_cast<uint8_t>(ca->contactHooks());
     p.hooksB = static_cast<uint8_t>(cb->contactHooks());
     p.relative = vec(cb->body_->GetLinearVelocity()) - vec(ca->body_->GetLinearVelocity());
+    p.pointsFor = 0;
     if (contact && !trigger) {
         p.contacts[0] = contact;
         p.contactCount = 1;
@@ -106,10 +108,11 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     found_.clear();
     order_.clear();
     sensorFound_.clear();
-    listTouching(world);
     steady_ = false;
+    const bool sameTouching = reusable_ && !touchChanged_;
+    touchChanged_ = false;
     bool sensorsDone = false;
-    if (reusable_ && refreshTouching()) {
+    if (sameTouching) {
         sensorOverlaps(world, filter);
         if (refreshSensorPairs()) {
             steady_ = true;
@@ -122,6 +125,7 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
         sensorFound_.clear();
         sensorsDone = true;
     }
+    listTouching(world);
     addTouching();
     if (sensorsDone) {
         for (Pair& p : stash_) {
@@ -158,7 +162,6 @@ void ContactTracker::listTouching(b2World& world) {
 
 void ContactTracker::addTouching() {
     const size_t n = touchingNow_.size();
-    touchFound_.assign(n, -1);
     for (size_t k = 0; k < n; ++k) {
         if (k + 2 * kAhead < n) {
             prefetch(touchingNow_[k + 2 * kAhead]->GetFixtureA());
@@ -174,8 +177,7 @@ void ContactTracker::addTouching() {
         b2Contact* c = touchingNow_[k];
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        touchFound_[k] = add(Collider2D::fromFixture(fa), Collider2D::fromFixture(fb),
-                             fa->IsSensor() || fb->IsSensor(), c);
+        add(Collider2D::fromFixture(fa), Collider2D::fromFixture(fb), fa->IsSensor() || fb->IsSensor(), c);
     }
 }
 
@@ -200,43 +202,12 @@ void ContactTracker::joinFixturePairs() {
     }
 }
 
-// What this gathering found, by the indices its pairs keep once the merge makes them the held ones.
+// The sensor pairs this gathering found, by the indices they keep once the merge makes them the held ones.
 void ContactTracker::remember() {
-    touches_.resize(touchingNow_.size());
-    for (size_t k = 0; k < touchingNow_.size(); ++k) {
-        const b2Contact* c = touchingNow_[k];
-        const int32_t f = touchFound_[k];
-        touches_[k] = {c, c->GetFixtureA(), c->GetFixtureB(), f < 0 ? -1 : survivor_[f]};
-    }
     sensorPairs_.clear();
     for (const int32_t f : sensorFound_)
         sensorPairs_.push_back(survivor_[f]);
     reusable_ = true;
-}
-
-// The same contacts, between the same fixtures, of colliders that stayed in the world on the same bodies:
-// then the pairs they make are brought up to date as the gathering would (a pair found again only stays, so
-// updating it early changes nothing if a later contact differs).
-bool ContactTracker::refreshTouching() {
-    if (touchingNow_.size() != touches_.size()) return false;
-    for (size_t k = 0; k < touches_.size(); ++k) {
-        if (k + kAhead < touches_.size() && touches_[k + kAhead].pair >= 0)
-            prefetch(&held_[touches_[k + kAhead].pair]);
-        const b2Contact* c = touchingNow_[k];
-        const Touch& t = touches_[k];
-        if (c != t.contact || c->GetFixtureA() != t.a || c->GetFixtureB() != t.b || t.pair < 0) return false;
-        Pair& p = held_[t.pair];
-        const Collider2D* ca = Collider2D::fromFixture(t.a);
-        const Collider2D* cb = Collider2D::fromFixture(t.b);
-        if (ca != p.ca) std::swap(ca, cb);
-        if (ca != p.ca || cb != p.cb || p.trigger != (t.a->IsSensor() || t.b->IsSensor())) return false;
-        if (ca->generation_ != p.genA || cb->generation_ != p.genB || ca->attached_ != p.bodyA ||
-            cb->attached_ != p.bodyB)
-            return false;
-        p.relative = vec(cb->body_->GetLinearVelocity()) - vec(ca->body_->GetLinearVelocity());
-        p.points = -1;
-    }
-    return true;
 }
 
 bool ContactTracker::refreshSensorPairs() {
@@ -363,7 +334,8 @@ void ContactTracker::hold(Pair& p) {
 
 // The points as Box2D's contacts give them: the first contact's normal, up to two points from each.
 const ContactTracker::Points& ContactTracker::resolve(Pair& p) {
-    if (p.points >= 0) return points_[p.points];
+    if (p.pointsFor == delivery_) return points_[p.points];
+    p.pointsFor = delivery_;
     p.points = static_cast<int32_t>(points_.size());
     Points& out = points_.emplace_back();
     for (int k = 0; k < p.contactCount; ++k) {
@@ -438,6 +410,7 @@ void ContactTracker::deliver() {
     if (!steady_) merge();
     steady_ = false;
     points_.clear();
+    if (++delivery_ == 0) ++delivery_; // 0 marks points never worked out
     delivering_ = true;
     auto pairOf = [&](const Event& e) -> Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
     const size_t n = events_.size();
@@ -454,6 +427,8 @@ void ContactTracker::deliver() {
             const Pair& next = pairOf(events_[k + kAhead]);
             prefetch(next.objA->components().data());
             prefetch(next.objB->components().data());
+            if (next.ra.get()) prefetch(&next.ra->stepVelocity_);
+            if (next.rb.get()) prefetch(&next.rb->stepVelocity_);
         }
         const Event e = events_[k];
         send(e, pairOf(e));
@@ -464,7 +439,14 @@ void ContactTracker::deliver() {
     foundOrder_.clear();
 }
 
+// A side with no body of its own is on a static one, which does not move.
+Vec2 ContactTracker::stepVelocity(const RigidBody2D* rb) {
+    return rb ? rb->stepVelocity_ : Vec2{};
+}
+
 void ContactTracker::send(const Event& e, Pair& p) {
+    // Kept in the pair: an exit reports the last stay's.
+    if (e.phase == Phase::Stay && !p.trigger) p.relative = stepVelocity(p.rb.get()) - stepVelocity(p.ra.get());
     const Side a{{p.objA, p.bodyObjA},
                  {p.ha.get(), p.ra.get()},
                  {p.hooksA, p.bodyHooksA},
@@ -573,7 +555,7 @@ void ContactTracker::dropDead() {
 void ContactTracker::clear() {
     delivering_ = false;
     reusable_ = steady_ = false;
-    touches_.clear();
+    touchChanged_ = true;
     sensorPairs_.clear();
     points_.clear();
     sensors_.clear();

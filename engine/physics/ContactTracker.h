@@ -32,13 +32,15 @@ class RigidBody2D;
 // the world or changes kind ends its pairs: they get an exit in the next step, even if it came back since.
 class ContactTracker : public b2ContactListener {
   public:
-    // Box2D calls it inside the step when two fixtures start touching: the speed they met at.
+    // Box2D calls these when two fixtures start or stop touching (the speed they met at), so a step with
+    // neither call touches as the last one did.
     void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact*) override { touchChanged_ = true; }
 
     void beginStep() { approach_.clear(); }
     // Fixtures came or went: overlaps remembered by fixture may name other shapes now.
     void shapesChanged() {
-        sensorsStale_ = true;
+        sensorsStale_ = touchChanged_ = true;
         worldChanging();
     }
     // Box2D's contacts or poses are about to change. While contacts are being delivered, the points of
@@ -76,7 +78,8 @@ class ContactTracker : public b2ContactListener {
         // Box2D's touching contacts of the pair (each fixture pair has its own), bit k of `flipped` set when
         // the k-th one's first fixture is b's. Their points are worked out only when asked for.
         std::array<b2Contact*, 4> contacts;
-        int32_t points = -1; // where in points_ they are, once worked out
+        int32_t points;         // where in points_ they are, once worked out in delivery `pointsFor`
+        uint32_t pointsFor = 0;
         // The one behaviour of each side's object that hears this kind of call (null: none), while the
         // object's component list is as it was then (version 0: not known, or more than one).
         struct Heard {
@@ -116,7 +119,6 @@ class ContactTracker : public b2ContactListener {
     void listTouching(b2World& world);
     void addTouching();
     void joinFixturePairs();
-    bool refreshTouching();
     bool refreshSensorPairs();
     void stayAll();
     void remember();
@@ -125,6 +127,7 @@ class ContactTracker : public b2ContactListener {
     void hold(Pair& p);
     const Points& resolve(Pair& p);
     void resolveAll();
+    static Vec2 stepVelocity(const RigidBody2D* rb);
     void send(const Event& e, Pair& p);
     void sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
                   RigidBody2D* otherBody, const Pair& p, const Event& e, bool isA);
@@ -138,21 +141,16 @@ class ContactTracker : public b2ContactListener {
     std::vector<Event> events_;
     std::vector<Points> points_; // those worked out in this delivery
     bool delivering_ = false;
+    uint32_t delivery_ = 0; // counts deliveries
     std::vector<b2Contact*> touchingNow_;
     std::vector<b2Contact*> listed_; // Box2D's contact list as last walked
-    // The last full gathering: each touching contact with its fixtures and the held pair it joined (-1:
-    // none), and the held pairs the sensor queries made, in the order they came. A step that finds just
-    // these again is steady: the held pairs stay where they are and are only brought up to date.
-    struct Touch {
-        const b2Contact* contact;
-        const b2Fixture* a;
-        const b2Fixture* b;
-        int32_t pair;
-    };
-    std::vector<Touch> touches_;
-    std::vector<int32_t> touchFound_, sensorFound_, survivor_, sensorPairs_;
+    // The held pairs the last full gathering's sensor queries made, in the order they came. A step in which
+    // nothing started or stopped touching, no shape came or went, and the queries find just these again is
+    // steady: the held pairs stay where they are and all stay.
+    std::vector<int32_t> sensorFound_, survivor_, sensorPairs_;
     std::vector<Pair> stash_;
-    bool reusable_ = false; // the record above names the held pairs
+    bool reusable_ = false; // the held pairs are the last full gathering's
+    bool touchChanged_ = true;
     bool steady_ = false;
     std::vector<std::pair<Key, Vec2>> approach_;
     std::vector<Behaviour*> receivers_;

@@ -595,8 +595,10 @@ void PhysicsSystem::writeBack() {
         const BodyEntry& e = bodies_[k];
         RigidBody2D* rb = e.rb;
         b2Body* b = e.body;
-        if (b->GetType() == b2_staticBody) continue;
-        afterStep(*rb, b);
+        const bool moves = b->GetType() != b2_staticBody;
+        if (moves) afterStep(*rb, b);
+        rb->stepVelocity_ = vec(b->GetLinearVelocity());
+        if (!moves) continue;
         const BodyLink& l = rb->link_;
         const Vec2 bp = vec(b->GetPosition());
         const float ba = b->GetAngle();

@@ -71,6 +71,7 @@ class RigidBody2D : public Behaviour {
     // What every physics step reads and writes comes first, beside the base's few fields.
     bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
     bool childColliders_ = false; // one of the colliders is on another object (below this one)
+    Vec2 stepVelocity_;           // the velocity the last step left, which its contacts report
     struct Move {
         bool active = false;
         Vec2 target;

@@ -9,12 +9,15 @@ namespace {
 class StayVelocity : public Behaviour {
     ENGINE_BEHAVIOUR(StayVelocity, Behaviour)
   public:
-    Vec2 relative;
+    Vec2 relative, atExit{99, 99};
     int stays = 0;
+    Handle<RigidBody2D> push; // given a fast velocity from each stay call, when set
     void onCollisionStay2D(Collision2D& c) override {
         relative = c.relativeVelocity();
         ++stays;
+        if (push) push->setVelocity({0, 40});
     }
+    void onCollisionExit2D(Collision2D& c) override { atExit = c.relativeVelocity(); }
 };
 
 } // namespace
@@ -89,4 +92,24 @@ TEST_F(SteadyContactTest, BehavioursAddedOrRemovedDuringATouchHearOrStopHearingA
     steps(2);
     EXPECT_EQ(seen->stays, 5);
     EXPECT_EQ(ContactLog::count("Crate collisionStay Ground"), 3);
+}
+
+TEST_F(SteadyContactTest, AStayReportsTheVelocityTheStepLeftEvenWhenAnEarlierCallChangedIt) {
+    auto second = make("Second", at({2, 1}).size({0.5f, 0.5f}).body(BodyType::Dynamic));
+    steps(40);
+    auto first = crate->addComponent<StayVelocity>();
+    auto later = second->addComponent<StayVelocity>();
+    first->push = second->getComponent<RigidBody2D>();
+    steps(1);
+    ASSERT_EQ(later->stays, 1);
+    EXPECT_NEAR(later->relative.y, 0, 1e-3) << "the crate's call, heard first, pushed the second one up";
+}
+
+TEST_F(SteadyContactTest, AnExitReportsTheVelocityOfTheLastStay) {
+    auto seen = crate->addComponent<StayVelocity>();
+    steps(5);
+    crate->setPosition({0, 5});
+    steps(1);
+    ASSERT_EQ(ContactLog::of("Crate"), (Calls{"collisionStay Ground", "collisionExit Ground"}));
+    EXPECT_NEAR(seen->atExit.y, 0, 1e-3) << "not the speed it landed at, steps ago";
 }
