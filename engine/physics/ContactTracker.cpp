@@ -29,9 +29,7 @@ struct Candidates : b2QueryCallback {
 };
 
 constexpr size_t kAhead = 12;
-// A pair's key, colliders and objects fill its first cache line, its handles the next; an object's flags,
-// parent and transform fill its first line, its component list the next.
-constexpr size_t kPairHot = 128, kObjectHot = 128;
+constexpr size_t kPairHot = 128; // what delivery reads of a pair
 
 bool samePose(const b2Transform& x, const b2Transform& y) {
     return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
@@ -366,8 +364,8 @@ void ContactTracker::merge() {
     events_.clear();
     size_t i = 0, j = 0;
     while (i < heldOrder_.size() || j < foundOrder_.size()) {
-        if (i + 2 * kAhead < heldOrder_.size()) prefetch<kPairHot>(&held_[heldOrder_[i + 2 * kAhead]]);
-        if (j + 2 * kAhead < foundOrder_.size()) prefetch<kPairHot>(&found_[foundOrder_[j + 2 * kAhead]]);
+        if (i + 2 * kAhead < heldOrder_.size()) prefetch<sizeof(Pair)>(&held_[heldOrder_[i + 2 * kAhead]]);
+        if (j + 2 * kAhead < foundOrder_.size()) prefetch<sizeof(Pair)>(&found_[foundOrder_[j + 2 * kAhead]]);
         if (j == foundOrder_.size() ||
             (i < heldOrder_.size() && held_[heldOrder_[i]] < found_[foundOrder_[j]])) {
             events_.push_back({Phase::Exit, true, heldOrder_[i++]});
@@ -381,7 +379,7 @@ void ContactTracker::merge() {
             if (p.genA == c.genA && p.genB == c.genB) {
                 c.ha = std::move(p.ha);
                 c.hb = std::move(p.hb);
-                const bool sameBodies = p.ra.get() == c.bodyA && p.rb.get() == c.bodyB;
+                const bool sameBodies = p.bodyA == c.bodyA && p.bodyB == c.bodyB;
                 if (sameBodies) {
                     c.ra = std::move(p.ra);
                     c.rb = std::move(p.rb);
@@ -420,15 +418,15 @@ void ContactTracker::deliver() {
         }
         if (k + 2 * kAhead < n) {
             const Pair& next = pairOf(events_[k + 2 * kAhead]);
-            prefetch<kObjectHot>(next.objA);
-            prefetch<kObjectHot>(next.objB);
+            prefetch(next.objA);
+            prefetch(next.objB);
+            if (next.bodyA) prefetch(&next.bodyA->stepVelocity_);
+            if (next.bodyB) prefetch(&next.bodyB->stepVelocity_);
         }
         if (k + kAhead < n) {
             const Pair& next = pairOf(events_[k + kAhead]);
-            prefetch(next.objA->components().data());
-            prefetch(next.objB->components().data());
-            if (next.ra.get()) prefetch(&next.ra->stepVelocity_);
-            if (next.rb.get()) prefetch(&next.rb->stepVelocity_);
+            prefetchListener(*next.objA, next.heardA);
+            prefetchListener(*next.objB, next.heardB);
         }
         const Event e = events_[k];
         send(e, pairOf(e));
@@ -439,6 +437,15 @@ void ContactTracker::deliver() {
     foundOrder_.clear();
 }
 
+// The behaviour a side's call will go to, when the pair knows it; else the object's component list.
+void ContactTracker::prefetchListener(const Object& o, const Pair::Heard& heard) {
+    if (heard.version == o.componentsVersion()) {
+        if (heard.listener) prefetch(heard.listener);
+    } else {
+        prefetch(o.components().data());
+    }
+}
+
 // A side with no body of its own is on a static one, which does not move.
 Vec2 ContactTracker::stepVelocity(const RigidBody2D* rb) {
     return rb ? rb->stepVelocity_ : Vec2{};
@@ -446,17 +453,11 @@ Vec2 ContactTracker::stepVelocity(const RigidBody2D* rb) {
 
 void ContactTracker::send(const Event& e, Pair& p) {
     // Kept in the pair: an exit reports the last stay's.
-    if (e.phase == Phase::Stay && !p.trigger) p.relative = stepVelocity(p.rb.get()) - stepVelocity(p.ra.get());
-    const Side a{{p.objA, p.bodyObjA},
-                 {p.ha.get(), p.ra.get()},
-                 {p.hooksA, p.bodyHooksA},
-                 p.bodyObjA ? nullptr : &p.heardA};
-    const Side b{{p.objB, p.bodyObjB},
-                 {p.hb.get(), p.rb.get()},
-                 {p.hooksB, p.bodyHooksB},
-                 p.bodyObjB ? nullptr : &p.heardB};
-    sendSide(*p.ha, p.ra.get(), a, *p.hb, p.rb.get(), p, e, true);
-    sendSide(*p.hb, p.rb.get(), b, *p.ha, p.ra.get(), p, e, false);
+    if (e.phase == Phase::Stay && !p.trigger) p.relative = stepVelocity(p.bodyB) - stepVelocity(p.bodyA);
+    const Side a{{p.objA, p.bodyObjA}, {p.ca, p.bodyA}, {p.hooksA, p.bodyHooksA}, p.bodyObjA ? nullptr : &p.heardA};
+    const Side b{{p.objB, p.bodyObjB}, {p.cb, p.bodyB}, {p.hooksB, p.bodyHooksB}, p.bodyObjB ? nullptr : &p.heardB};
+    sendSide(*p.ca, p.bodyA, a, *p.cb, p.bodyB, p, e, true);
+    sendSide(*p.cb, p.bodyB, b, *p.ca, p.bodyA, p, e, false);
 }
 
 // Behaviours that do not override the callback are left out: calling them would do nothing.

@@ -59,9 +59,9 @@ class ContactTracker : public b2ContactListener {
 
   private:
     enum class Phase { Enter, Stay, Exit };
-    struct Pair {
-        Pair() {}      // the gathering sets what it reads, so a pair is not cleared first
-        uint64_t a, b; // the colliders' creation order, a < b
+    // Delivery reads the first two cache lines only; the gathering and the merge read the rest.
+    struct alignas(64) Pair {
+        Pair() {} // the gathering sets what it reads, so a pair is not cleared first
         Collider2D* ca;
         Collider2D* cb;
         RigidBody2D* bodyA; // the bodies they are attached to, if any
@@ -71,25 +71,28 @@ class ContactTracker : public b2ContactListener {
         Object* objB;
         Object* bodyObjA = nullptr;
         Object* bodyObjB = nullptr;
-        Handle<Collider2D> ha, hb;
-        Handle<RigidBody2D> ra, rb;
-        Vec2 relative; // b's velocity minus a's
-        uint32_t genA, genB;
-        // Box2D's touching contacts of the pair (each fixture pair has its own), bit k of `flipped` set when
-        // the k-th one's first fixture is b's. Their points are worked out only when asked for.
-        std::array<b2Contact*, 4> contacts;
-        int32_t points;         // where in points_ they are, once worked out in delivery `pointsFor`
-        uint32_t pointsFor = 0;
         // The one behaviour of each side's object that hears this kind of call (null: none), while the
         // object's component list is as it was then (version 0: not known, or more than one).
         struct Heard {
             Behaviour* listener = nullptr;
             uint32_t version = 0;
         } heardA, heardB;
+        Vec2 relative;  // b's velocity minus a's
+        int32_t points; // where in points_ the contacts' points are, once worked out in delivery `pointsFor`
+        uint32_t pointsFor = 0;
         // The contact callbacks the colliders and bodies override, read while they are at hand.
         uint8_t hooksA, hooksB, bodyHooksA = 0, bodyHooksB = 0;
         uint8_t contactCount = 0, flipped = 0;
         bool trigger;
+
+        uint64_t a, b; // the colliders' creation order, a < b
+        uint32_t genA, genB;
+        // Box2D's touching contacts of the pair (each fixture pair has its own), bit k of `flipped` set when
+        // the k-th one's first fixture is b's. Their points are worked out only when asked for.
+        std::array<b2Contact*, 4> contacts;
+        // Held for as long as the pair is: they keep the raw pointers above readable.
+        Handle<Collider2D> ha, hb;
+        Handle<RigidBody2D> ra, rb;
         bool operator<(const Pair& o) const {
             return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
         }
@@ -128,6 +131,7 @@ class ContactTracker : public b2ContactListener {
     const Points& resolve(Pair& p);
     void resolveAll();
     static Vec2 stepVelocity(const RigidBody2D* rb);
+    static void prefetchListener(const Object& o, const Pair::Heard& heard);
     void send(const Event& e, Pair& p);
     void sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
                   RigidBody2D* otherBody, const Pair& p, const Event& e, bool isA);
