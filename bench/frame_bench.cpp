@@ -2,8 +2,10 @@
 // running, so the growth with N shows (it should be linear).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
@@ -49,20 +51,29 @@ double frameSeconds(engine::Engine& e, int frames) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
 }
 
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
-// 10x the behaviours against 1x in one run. Reported time is the 10x engine's frame.
+// 10x the behaviours against 1x in one run. A 1x frame lasts tens of microseconds, so one measurement of each
+// swings with whatever else the machine does: both are measured in alternating rounds and the medians
+// compared. Reported time is the 10x engine's frame.
 static void BM_TenTimesTheBehaviours(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double small = 0, large = 0;
+    constexpr int kRounds = 7;
+    std::vector<double> small, large;
     for (auto _ : state) {
-        small = frameSeconds(*tickers(n), 200);
-        auto big = tickers(10 * n);
-        large = frameSeconds(*big, 40);
-        state.SetIterationTime(large);
+        for (int r = 0; r < kRounds; ++r) {
+            small.push_back(frameSeconds(*tickers(n), 200));
+            large.push_back(frameSeconds(*tickers(10 * n), 40));
+        }
+        state.SetIterationTime(median(large));
     }
-    state.counters["1x_us"] = small * 1e6;
-    state.counters["ratio"] = small > 0 ? large / small : 0;
+    state.counters["1x_us"] = median(small) * 1e6;
+    state.counters["ratio"] = median(small) > 0 ? median(large) / median(small) : 0;
 }
 BENCHMARK(BM_TenTimesTheBehaviours)
     ->Arg(10000)
