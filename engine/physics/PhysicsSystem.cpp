@@ -176,7 +176,7 @@ void PhysicsSystem::addBody(RigidBody2D& rb) {
     rb.system_ = this;
     rb.handle_ = rb.self<RigidBody2D>();
     rb.move_ = {};
-    insertInOrder(bodies_, BodyEntry{rb.creationOrder(), &rb, &o, l.body});
+    insertInOrder(bodies_, BodyEntry{rb.creationOrder(), &rb, &o, l.body, o.parent()});
     // Colliders below that were on their own (or on a body further up) now belong to this one.
     for (const auto& h : o.getComponentsInChildren<Collider2D>()) {
         Collider2D& c = *h;
@@ -436,9 +436,10 @@ void PhysicsSystem::physicsStep(float dt) {
     const size_t n = bodies_.size();
     for (size_t k = 0; k < n; ++k) {
         if (k + kAhead < n) prefetchBody(bodies_[k + kAhead]);
-        const BodyEntry& e = bodies_[k];
+        BodyEntry& e = bodies_[k];
         syncBody(*e.rb, *e.object);
         beforeStep(*e.rb, dt);
+        e.parent = e.object->parent();
     }
     syncLoose();
     contacts_.beginStep();
@@ -591,7 +592,10 @@ void PhysicsSystem::writeBack() {
     writes_.clear();
     const size_t n = bodies_.size();
     for (size_t k = 0; k < n; ++k) {
-        if (k + kAhead < n) prefetchBody(bodies_[k + kAhead]);
+        if (k + kAhead < n) {
+            prefetch<kBodyHot>(bodies_[k + kAhead].rb);
+            prefetch<kB2BodyHot>(bodies_[k + kAhead].body);
+        }
         const BodyEntry& e = bodies_[k];
         RigidBody2D* rb = e.rb;
         b2Body* b = e.body;
@@ -603,7 +607,7 @@ void PhysicsSystem::writeBack() {
         const Vec2 bp = vec(b->GetPosition());
         const float ba = b->GetAngle();
         if (bp == l.bodyPosition && ba == l.bodyAngle) continue;
-        const Object* parent = e.object->parent();
+        const Object* parent = e.parent;
         Write w{rb, e.object, parent ? parent->worldMatrix() : Mat3{}, bp, bp, 0, ba, ba != l.bodyAngle};
         if (parent) w.localPosition = w.parent.inverse().apply(bp);
         if (w.rotate) w.localRotation = degrees(ba) - (parent ? w.parent.rotationDegrees() : 0.0f);

@@ -91,6 +91,7 @@ class PhysicsSystem : public System {
         RigidBody2D* rb;
         Object* object;
         b2Body* body;
+        Object* parent; // the object's, as the walk before the step saw it: nothing changes it until after
     };
     struct ColliderEntry {
         uint64_t seq;
