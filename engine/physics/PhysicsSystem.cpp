@@ -449,11 +449,18 @@ void PhysicsSystem::physicsStep(float dt) {
     contacts_.deliver();
 }
 
-// Layers and parents are plain values code may change at any time.
+// Layers and parents are plain values code may change at any time. They are looked at last to first, so the
+// walk over the bodies that follows finds the first objects' lines still at hand; the changes found are
+// then taken in first to last.
 void PhysicsSystem::refresh() {
-    for (size_t k = 0; k < colliders_.size(); ++k) {
-        if (k + kAhead < colliders_.size()) prefetch(colliders_[k + kAhead].object);
-        ColliderEntry& e = colliders_[k];
+    changed_.clear();
+    for (size_t k = colliders_.size(); k-- > 0;) {
+        if (k >= kAhead) prefetch(colliders_[k - kAhead].object);
+        const ColliderEntry& e = colliders_[k];
+        if (e.object->layer != e.layerSeen || e.object->parent() != e.parentSeen) changed_.push_back(k);
+    }
+    for (size_t i = changed_.size(); i-- > 0;) {
+        ColliderEntry& e = colliders_[changed_[i]];
         Collider2D* c = e.collider;
         const Object& o = *e.object;
         if (o.layer != e.layerSeen) {

@@ -103,6 +103,7 @@ class PhysicsSystem : public System {
     std::vector<BodyEntry> bodies_;
     std::vector<ColliderEntry> colliders_;
     std::vector<ColliderEntry> loose_; // those on their own static body
+    std::vector<size_t> changed_;      // colliders whose layer or parent changed
     struct Write {
         RigidBody2D* rb;
         Object* object;
