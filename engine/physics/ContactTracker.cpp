@@ -454,8 +454,10 @@ Vec2 ContactTracker::stepVelocity(const RigidBody2D* rb) {
 void ContactTracker::send(const Event& e, Pair& p) {
     // Kept in the pair: an exit reports the last stay's.
     if (e.phase == Phase::Stay && !p.trigger) p.relative = stepVelocity(p.bodyB) - stepVelocity(p.bodyA);
-    const Side a{{p.objA, p.bodyObjA}, {p.ca, p.bodyA}, {p.hooksA, p.bodyHooksA}, p.bodyObjA ? nullptr : &p.heardA};
-    const Side b{{p.objB, p.bodyObjB}, {p.cb, p.bodyB}, {p.hooksB, p.bodyHooksB}, p.bodyObjB ? nullptr : &p.heardB};
+    const Side a{
+        {p.objA, p.bodyObjA}, {p.ca, p.bodyA}, {p.hooksA, p.bodyHooksA}, p.bodyObjA ? nullptr : &p.heardA};
+    const Side b{
+        {p.objB, p.bodyObjB}, {p.cb, p.bodyB}, {p.hooksB, p.bodyHooksB}, p.bodyObjB ? nullptr : &p.heardB};
     sendSide(*p.ca, p.bodyA, a, *p.cb, p.bodyB, p, e, true);
     sendSide(*p.cb, p.bodyB, b, *p.ca, p.bodyA, p, e, false);
 }

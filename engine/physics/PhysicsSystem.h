@@ -91,7 +91,8 @@ class PhysicsSystem : public System {
         RigidBody2D* rb;
         Object* object;
         b2Body* body;
-        Object* parent; // the object's, as the walk before the step saw it: nothing changes it until after
+        Object*
+            parent; // the object's, as the walk before the step saw it: only Box2D runs until the write-back
     };
     struct ColliderEntry {
         uint64_t seq;
