@@ -91,8 +91,8 @@ class PhysicsSystem : public System {
         RigidBody2D* rb;
         Object* object;
         b2Body* body;
-        Object*
-            parent; // the object's, as the walk before the step saw it: only Box2D runs until the write-back
+        // The object's parent as the walk before the step saw it: only Box2D runs until the write-back.
+        Object* parent;
     };
     struct ColliderEntry {
         uint64_t seq;
