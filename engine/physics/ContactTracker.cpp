@@ -503,42 +503,29 @@ void ContactTracker::notify(Object& o, uint32_t hook, uint32_t kind, const Side&
 
 void ContactTracker::sendSide(Collider2D& own, RigidBody2D* ownBody, const Side& side, Collider2D& other,
                               RigidBody2D* otherBody, const Pair& p, const Event& e, bool isA) {
-    const Phase phase = e.phase;
-    const int n = static_cast<int>(phase);
-    const uint32_t triggerHook = HookTriggerEnter << n, collisionHook = HookCollisionEnter << n;
+    // By phase: enter, stay, exit.
+    static constexpr void (Behaviour::*kTrigger[])(Collider2D&) = {
+        &Behaviour::onTriggerEnter2D, &Behaviour::onTriggerStay2D, &Behaviour::onTriggerExit2D};
+    static constexpr void (Behaviour::*kCollision[])(Collision2D&) = {
+        &Behaviour::onCollisionEnter2D, &Behaviour::onCollisionStay2D, &Behaviour::onCollisionExit2D};
+    const int n = static_cast<int>(e.phase);
     if (p.trigger) {
-        for (Object* o : side.targets) {
-            if (!o) continue;
-            notify(*o, triggerHook, HookTriggerEnter | HookTriggerStay | HookTriggerExit, side,
-                   [&](Behaviour& b) {
-                       if (phase == Phase::Enter)
-                           b.onTriggerEnter2D(other);
-                       else if (phase == Phase::Stay)
-                           b.onTriggerStay2D(other);
-                       else
-                           b.onTriggerExit2D(other);
-                   });
-        }
+        for (Object* o : side.targets)
+            if (o)
+                notify(*o, HookTriggerEnter << n, HookTriggerEnter | HookTriggerStay | HookTriggerExit, side,
+                       [&](Behaviour& b) { (b.*kTrigger[n])(other); });
         return;
     }
     Collision2D c(other, otherBody, own, ownBody, isA ? p.relative : -p.relative);
-    if (phase != Phase::Exit && p.contactCount) {
+    if (e.phase != Phase::Exit && p.contactCount) {
         c.source_ = this;
         c.sourcePair_ = e.index;
         c.sourceIsA_ = isA;
     }
-    for (Object* o : side.targets) {
-        if (!o) continue;
-        notify(*o, collisionHook, HookCollisionEnter | HookCollisionStay | HookCollisionExit, side,
-               [&](Behaviour& b) {
-                   if (phase == Phase::Enter)
-                       b.onCollisionEnter2D(c);
-                   else if (phase == Phase::Stay)
-                       b.onCollisionStay2D(c);
-                   else
-                       b.onCollisionExit2D(c);
-               });
-    }
+    for (Object* o : side.targets)
+        if (o)
+            notify(*o, HookCollisionEnter << n, HookCollisionEnter | HookCollisionStay | HookCollisionExit,
+                   side, [&](Behaviour& b) { (b.*kCollision[n])(c); });
 }
 
 void ContactTracker::dropDead() {
