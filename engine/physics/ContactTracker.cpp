@@ -112,7 +112,7 @@ void ContactTracker::gather(b2World& world, const LayerFilter& filter) {
     bool sensorsDone = false;
     if (sameTouching) {
         sensorOverlaps(world, filter);
-        if (refreshSensorPairs()) {
+        if (sameSensorPairs()) {
             steady_ = true;
             stayAll();
             return;
@@ -208,14 +208,13 @@ void ContactTracker::remember() {
     reusable_ = true;
 }
 
-bool ContactTracker::refreshSensorPairs() {
+bool ContactTracker::sameSensorPairs() const {
     if (sensorFound_.size() != sensorPairs_.size()) return false;
     for (size_t k = 0; k < sensorPairs_.size(); ++k) {
         const Pair& f = found_[sensorFound_[k]];
-        Pair& h = held_[sensorPairs_[k]];
+        const Pair& h = held_[sensorPairs_[k]];
         if (!f.sameKey(h) || f.genA != h.genA || f.genB != h.genB || f.bodyA != h.bodyA || f.bodyB != h.bodyB)
             return false;
-        h.relative = f.relative;
     }
     return true;
 }
@@ -413,9 +412,7 @@ void ContactTracker::deliver() {
     auto pairOf = [&](const Event& e) -> Pair& { return e.ended ? found_[e.index] : held_[e.index]; };
     const size_t n = events_.size();
     for (size_t k = 0; k < n; ++k) {
-        if (k + 3 * kAhead < n) {
-            prefetch<kPairHot>(&pairOf(events_[k + 3 * kAhead]));
-        }
+        if (k + 3 * kAhead < n) prefetch<kPairHot>(&pairOf(events_[k + 3 * kAhead]));
         if (k + 2 * kAhead < n) {
             const Pair& next = pairOf(events_[k + 2 * kAhead]);
             prefetch(next.objA);
@@ -462,7 +459,6 @@ void ContactTracker::send(const Event& e, Pair& p) {
     sendSide(*p.cb, p.bodyB, b, *p.ca, p.bodyA, p, e, false);
 }
 
-// Behaviours that do not override the callback are left out: calling them would do nothing.
 // Behaviours that do not override the callback are left out: calling them would do nothing. `kind` is every
 // hook of the pair's kind (trigger or collision): an object with one behaviour of that kind keeps it in the
 // pair, so later calls need not read the object's component list.

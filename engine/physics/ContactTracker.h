@@ -122,7 +122,7 @@ class ContactTracker : public b2ContactListener {
     void listTouching(b2World& world);
     void addTouching();
     void joinFixturePairs();
-    bool refreshSensorPairs();
+    bool sameSensorPairs() const;
     void stayAll();
     void remember();
     void sensorOverlaps(b2World& world, const LayerFilter& filter);
