@@ -80,8 +80,9 @@ void ChapterPlay::play(const std::vector<Run>& runs, const char* clearedBefore,
         EXPECT_EQ(game::Saves::getInt(std::string(r.scene) + std::string(game::SaveKeys::unlocked)), 1);
         const auto& level = *game::LevelManager::instance;
         expectResultsSaved(r.scene, level, r.mobCountsSaved);
-        if (!r.mobCountsSaved)
+        if (!r.mobCountsSaved) {
             EXPECT_FALSE(game::Saves::hasKey(game::SaveKeys::perLevel(r.scene, game::SaveKeys::mobs)));
+        }
         EXPECT_LT(level.Mobs, mobs);
         EXPECT_FLOAT_EQ(level.mobsPlayerKilled, mobs - level.Mobs);
         EXPECT_FLOAT_EQ(level.Enemies, 0);
