@@ -74,7 +74,7 @@ void readPose(const Object& o, BodyLink& l) {
 
 constexpr size_t kAhead = 24;
 // A body's per-step fields lie within its first bytes; so do a Box2D body's type, pose and velocity.
-constexpr size_t kBodyHot = 184, kB2BodyHot = 72;
+constexpr size_t kBodyHot = 128, kB2BodyHot = 72;
 // An object's parent, transform, layer and flags fill its first cache line.
 inline void prefetchBody(const auto& e) {
     prefetch<kBodyHot>(e.rb);
@@ -176,6 +176,7 @@ void PhysicsSystem::addBody(RigidBody2D& rb) {
     rb.system_ = this;
     rb.handle_ = rb.self<RigidBody2D>();
     rb.move_ = {};
+    rb.moveActive_ = rb.moveStepping_ = false;
     insertInOrder(bodies_, BodyEntry{rb.creationOrder(), &rb, &o, l.body, o.parent()});
     // Colliders below that were on their own (or on a body further up) now belong to this one.
     for (const auto& h : o.getComponentsInChildren<Collider2D>()) {
@@ -222,7 +223,7 @@ void PhysicsSystem::refreshBody(RigidBody2D& rb) {
     b->SetGravityScale(rb.gravityScale_);
     b->SetLinearDamping(std::max(0.0f, rb.linearDrag_));
     b->SetFixedRotation(rb.fixedRotation_ || rb.freezeRotation_);
-    if (t == b2_staticBody) rb.move_.active = false;
+    if (t == b2_staticBody) rb.moveActive_ = false;
     resetMass(&rb);
 }
 
@@ -530,7 +531,7 @@ void PhysicsSystem::syncTransforms() {
 void PhysicsSystem::beforeStep(RigidBody2D& body, float dt) {
     RigidBody2D* rb = &body;
     RigidBody2D::Move& m = rb->move_;
-    if (!m.active && !rb->freezeX_ && !rb->freezeY_) return; // most bodies: nothing to prepare
+    if (!rb->moveActive_ && !rb->freezeX_ && !rb->freezeY_) return; // most bodies: nothing to prepare
     const Vec2 g = settings_.gravity;
     b2Body* b = rb->link_.body;
     if (b->GetType() == b2_staticBody) return;
@@ -542,13 +543,13 @@ void PhysicsSystem::beforeStep(RigidBody2D& body, float dt) {
         if (rb->freezeY_) v.y = 0;
         b->SetLinearVelocity(v);
     }
-    if (!m.active) return;
+    if (!rb->moveActive_) return;
     Vec2 d = m.target - p;
     if (rb->freezeX_) d.x = 0;
     if (rb->freezeY_) d.y = 0;
     const float len = d.length();
     if (len < 1e-4f || m.stepsLeft <= 0) {
-        m.active = false;
+        rb->moveActive_ = false;
         return;
     }
     // The velocity that covers the distance this step, net of gravity and drag.
@@ -560,21 +561,21 @@ void PhysicsSystem::beforeStep(RigidBody2D& body, float dt) {
     m.from = p;
     m.planned = travel;
     --m.stepsLeft;
-    m.stepping = true;
+    rb->moveStepping_ = true;
     b->SetLinearVelocity(b2(v));
 }
 
 // Moves in flight end and frozen axes are put back.
 void PhysicsSystem::afterStep(RigidBody2D& rb, b2Body* b) {
     RigidBody2D::Move& m = rb.move_;
-    if (m.stepping) {
-        m.stepping = false;
+    if (rb.moveStepping_) {
+        rb.moveStepping_ = false;
         const Vec2 p = vec(b->GetPosition());
         Vec2 left = m.target - p;
         if (rb.freezeX_) left.x = 0;
         if (rb.freezeY_) left.y = 0;
         // Arrived, or something stood in the way.
-        if (left.length() < 1e-3f || (p - m.from).length() < 0.5f * m.planned) m.active = false;
+        if (left.length() < 1e-3f || (p - m.from).length() < 0.5f * m.planned) rb.moveActive_ = false;
         b->SetLinearVelocity(b2(m.keep));
     }
     if (rb.freezeX_ || rb.freezeY_) {

@@ -59,7 +59,7 @@ void RigidBody2D::addForce(Vec2 force, ForceMode mode) {
 
 void RigidBody2D::movePosition(Vec2 target) {
     if (!link_.body || type_ == BodyType::Static) return;
-    move_.active = true;
+    moveActive_ = true;
     move_.target = target;
     move_.stepsLeft = 8; // enough for 15 units; a blocked move ends sooner
 }

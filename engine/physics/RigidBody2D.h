@@ -25,7 +25,7 @@ enum class ForceMode { Force, Impulse };
 // A Box2D body that moves its object. Colliders on the object and below it (down to the next body) are
 // its shapes. The body's mass is `mass`, whatever the size of its colliders; triggers add no mass.
 // Setting the object's transform from code teleports the body and keeps its velocity.
-class RigidBody2D : public Behaviour {
+class alignas(64) RigidBody2D : public Behaviour {
     ENGINE_BEHAVIOUR(RigidBody2D, Behaviour)
   public:
     Vec2 velocity() const;
@@ -68,20 +68,21 @@ class RigidBody2D : public Behaviour {
     friend class ContactTracker;
     void refreshBody();
 
-    // What every physics step reads and writes comes first, beside the base's few fields.
+    // What every physics step reads and writes fills the object's first two cache lines, beside the base's
+    // few fields: the flags, the step velocity and the link's own first part.
     bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
     bool childColliders_ = false; // one of the colliders is on another object (below this one)
+    bool moveActive_ = false;     // a movePosition is under way: move_ holds it
+    bool moveStepping_ = false;   // set for the step in flight
     Vec2 stepVelocity_;           // the velocity the last step left, which its contacts report
+    BodyLink link_;
     struct Move {
-        bool active = false;
         Vec2 target;
         Vec2 keep; // the velocity to give back
         Vec2 from; // position before this step
         float planned = 0;
         int stepsLeft = 0;
-        bool stepping = false; // set for the step in flight
     } move_;
-    BodyLink link_;
     Vec2 frozenAt_;
 
     BodyType type_ = BodyType::Dynamic;
