@@ -26,9 +26,11 @@ class Behaviour {
     // Pooled, so the behaviours a scene makes one after another lie together for the frame's walks.
     static void* operator new(std::size_t size) { return PoolAllocator::allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { PoolAllocator::deallocate(p, size); }
-    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void* operator new(std::size_t size, std::align_val_t a) {
+        return PoolAllocator::allocate(size, static_cast<std::size_t>(a));
+    }
     static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
-        ::operator delete(p, a); // the sized form is not declared where sized deallocation is off (clang)
+        PoolAllocator::deallocate(p, size, static_cast<std::size_t>(a));
     }
     static const TypeInfo& staticType();
     virtual const TypeInfo& type() const { return staticType(); }

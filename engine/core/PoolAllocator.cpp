@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t kGrain = 16;   // keeps every block aligned for any ordinary type
 constexpr std::size_t kClasses = 32; // up to 512 bytes
 constexpr std::size_t kChunk = 64 * 1024;
+// Chunks are cut from their first line on, so the blocks of a class whose size is a whole number of lines
+// lie on lines: those serve types aligned to one too.
+constexpr std::size_t kLine = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -39,11 +42,11 @@ void* take(SizeClass& c, std::size_t blockSize) {
         return b;
     }
     if (static_cast<std::size_t>(c.end - c.next) < blockSize) {
-        char* chunk = static_cast<char*>(::operator new(kChunk));
+        char* chunk = static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
         *reinterpret_cast<void**>(chunk) = t_chunks;
         t_chunks = chunk;
-        c.next = chunk + kGrain;
-        c.end = c.next + (kChunk - kGrain) / blockSize * blockSize;
+        c.next = chunk + kLine;
+        c.end = c.next + (kChunk - kLine) / blockSize * blockSize;
     }
     void* p = c.next;
     c.next += blockSize;
@@ -52,27 +55,36 @@ void* take(SizeClass& c, std::size_t blockSize) {
 #endif
 } // namespace
 
-void* PoolAllocator::allocate(std::size_t size) {
+// The class of a request, or 0 for one the pools do not serve.
+std::size_t PoolAllocator::classOf(std::size_t size, std::size_t align) {
 #ifndef ENGINE_POOL_OFF
     const std::size_t cls = (size + kGrain - 1) / kGrain;
-    if (cls > 0 && cls <= kClasses) return take(t_classes[cls - 1], cls * kGrain);
+    const bool placed = align <= kGrain || (align <= kLine && size % kLine == 0);
+    if (cls > 0 && cls <= kClasses && placed) return cls;
 #endif
-    return ::operator new(size);
+    return 0;
 }
 
-void PoolAllocator::deallocate(void* p, std::size_t size) noexcept {
-    if (!p) return;
+void* PoolAllocator::allocate(std::size_t size, std::size_t align) {
 #ifndef ENGINE_POOL_OFF
-    const std::size_t cls = (size + kGrain - 1) / kGrain;
-    if (cls > 0 && cls <= kClasses) {
+    if (const std::size_t cls = classOf(size, align)) return take(t_classes[cls - 1], cls * kGrain);
+#endif
+    return align <= kGrain ? ::operator new(size) : ::operator new(size, std::align_val_t{align});
+}
+
+void PoolAllocator::deallocate(void* p, std::size_t size, std::size_t align) noexcept {
+    if (!p) return;
+    if (const std::size_t cls = classOf(size, align)) {
         SizeClass& c = t_classes[cls - 1];
         auto* b = static_cast<FreeBlock*>(p);
         b->next = c.free;
         c.free = b;
         return;
     }
-#endif
-    ::operator delete(p);
+    if (align <= kGrain)
+        ::operator delete(p);
+    else
+        ::operator delete(p, std::align_val_t{align});
 }
 
 } // namespace engine

@@ -11,8 +11,12 @@ namespace engine {
 // every allocation), go to the global allocator.
 class PoolAllocator {
   public:
-    static void* allocate(std::size_t size);
-    static void deallocate(void* p, std::size_t size) noexcept;
+    // `align` above 16 is served for sizes that are whole cache lines, up to a line's alignment.
+    static void* allocate(std::size_t size, std::size_t align = 16);
+    static void deallocate(void* p, std::size_t size, std::size_t align = 16) noexcept;
+
+  private:
+    static std::size_t classOf(std::size_t size, std::size_t align);
 };
 
 } // namespace engine
